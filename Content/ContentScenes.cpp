@@ -1,0 +1,7 @@
+#include "Content/ContentScenes.h"
+
+namespace content {
+
+void RegisterScenes() {}
+
+}  // namespace content

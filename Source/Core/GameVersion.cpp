@@ -1,0 +1,1 @@
+#include "Source/Core/GameVersion.h"
