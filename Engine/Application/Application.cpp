@@ -1,0 +1,560 @@
+#include "Engine/Application/Application.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include <fmt/format.h>
+
+#include "Engine/Core/Log.h"
+#include "Engine/Core/MainThread.h"
+#include "Engine/Core/Random.h"
+#include "Engine/Resources/Resources.h"
+#include "Engine/Scene/Component.h"
+#include "Engine/Scene/Scene.h"
+#include "Engine/Scene/SceneManager.h"
+#include "Engine/Scene/SceneObject.h"
+#include "Engine/Scene/Transform.h"
+#include "Engine/Storage/DataFolder.h"
+#include "Engine/Storage/Preferences.h"
+
+namespace engine {
+
+namespace {
+
+Application* g_current = nullptr;
+std::function<void()> g_entryHook;
+
+// Bounds the work of one long frame, as a device does after a stall.
+constexpr int MaxFixedStepsPerFrame = 8;
+
+template <class F>
+void Guarded(Component& c, const char* hook, F&& f) {
+    try {
+        f();
+    } catch (const std::exception& e) {
+        Log::Error(fmt::format("Exception in {}.{}: {}", c.GetTypeName(), hook, e.what()), &c);
+    } catch (...) {
+        Log::Error(fmt::format("Exception in {}.{}", c.GetTypeName(), hook), &c);
+    }
+}
+
+}  // namespace
+
+Application::Application(ApplicationSettings settings) : _settings(std::move(settings)) {
+    if (g_current) {
+        throw std::logic_error("An application is already running");
+    }
+    g_current = this;
+    MainThread::Capture();
+    if (!_settings.ResourceRoot.empty()) {
+        Resources::SetRoot(_settings.ResourceRoot);
+    }
+    if (!_settings.DataFolder.empty()) {
+        DataFolder::SetPath(_settings.DataFolder);
+    }
+    Random::InitState(_settings.Seed);
+    _routines = std::make_unique<RoutineScheduler>(*this);
+    _prototypes = std::make_unique<Scene>("Prototypes");
+    // Until a scene is loaded, new objects go to an empty one.
+    auto untitled = std::make_unique<Scene>("Untitled");
+    untitled->_loaded = true;
+    _activeScene = untitled.get();
+    _scenes.push_back(std::move(untitled));
+}
+
+Application::~Application() {
+    _routines->StopAll();
+    // Scenes go with their objects' hooks, the kept objects last.
+    while (!_scenes.empty()) {
+        UnloadSceneNow(*_scenes.back());
+    }
+    _prototypes.reset();
+    _routines.reset();
+    g_current = nullptr;
+}
+
+Application* Application::Current() { return g_current; }
+
+Application& Application::Get() {
+    if (!g_current) {
+        throw std::logic_error("No application is running");
+    }
+    return *g_current;
+}
+
+void Application::SetEntryHook(std::function<void()> hook) { g_entryHook = std::move(hook); }
+
+void Application::ResetStatics() { g_entryHook = nullptr; }
+
+void Application::Boot(std::string_view firstScene) {
+    if (_booted) {
+        throw std::logic_error("The application has already booted");
+    }
+    _booted = true;
+    LoadSceneNow(firstScene, true);
+    if (g_entryHook) {
+        g_entryHook();
+    }
+}
+
+int Application::AddStageHandler(FrameStage stage, std::function<void()> handler) {
+    int id = _nextHandlerId++;
+    _stageHandlers.push_back({id, stage, std::move(handler)});
+    return id;
+}
+
+void Application::RemoveStageHandler(int id) {
+    std::erase_if(_stageHandlers, [id](const StageHandler& h) { return h.Id == id; });
+}
+
+void Application::RunStageHandlers(FrameStage stage) {
+    auto handlers = _stageHandlers;
+    for (auto& h : handlers) {
+        if (h.Stage != stage) {
+            continue;
+        }
+        try {
+            h.Handler();
+        } catch (const std::exception& e) {
+            Log::Error(fmt::format("Exception in a frame handler: {}", e.what()));
+        }
+    }
+}
+
+void Application::Step() { Step(_settings.FrameDelta); }
+
+void Application::Step(double delta) {
+    if (_quit) {
+        return;
+    }
+    if (_inFrame) {
+        throw std::logic_error("Step called inside a frame");
+    }
+    _inFrame = true;
+    auto& t = _time;
+    t.FrameCount++;
+    t.UnscaledDeltaTime = delta;
+    t.DeltaTime = delta * t.TimeScale;
+    t.UnscaledTime += delta;
+    t.Realtime += delta;
+    t.GameTime += t.DeltaTime;
+
+    // 1. posted work, scene operations
+    NextStage();
+    MainThread::Drain();
+    ProcessSceneOperations();
+    // 2. input
+    NextStage();
+    RunStageHandlers(FrameStage::Input);
+    // 3. fixed steps
+    RunFixedSteps();
+    // 4. Start, Update
+    NextStage();
+    RunStarts();
+    for (size_t i = 0; i < _frameList.size(); ++i) {
+        Component* c = _frameList[i];
+        if (c && c->_started) {
+            Guarded(*c, "Update", [c] { c->Update(); });
+        }
+    }
+    // 5. routines waiting for a frame or for time
+    NextStage();
+    _routines->Resume(RoutinePhase::Frame);
+    // 6. LateUpdate
+    NextStage();
+    for (size_t i = 0; i < _frameList.size(); ++i) {
+        Component* c = _frameList[i];
+        if (c && c->_started) {
+            Guarded(*c, "LateUpdate", [c] { c->LateUpdate(); });
+        }
+    }
+    // 7. tweens, 8. draw
+    NextStage();
+    RunStageHandlers(FrameStage::Tweens);
+    NextStage();
+    RunStageHandlers(FrameStage::Draw);
+    // 9. end of frame
+    NextStage();
+    _routines->Resume(RoutinePhase::EndOfFrame);
+    // 10. deferred destroys
+    NextStage();
+    ProcessDestroyQueue();
+    CompactFrameList();
+    _inFrame = false;
+    if (_quitRequested) {
+        FinishQuit();
+    }
+}
+
+void Application::RunFixedSteps() {
+    auto& t = _time;
+    t.FixedAccumulator += t.DeltaTime;
+    int steps = 0;
+    while (t.FixedAccumulator + 1e-9 >= t.FixedDeltaTime && steps < MaxFixedStepsPerFrame) {
+        t.FixedAccumulator -= t.FixedDeltaTime;
+        ++steps;
+        NextStage();
+        t.InFixedStep = true;
+        t.FixedStepCount++;
+        t.FixedTime += t.FixedDeltaTime;
+        RunStarts();
+        for (size_t i = 0; i < _frameList.size(); ++i) {
+            Component* c = _frameList[i];
+            if (c && c->_started) {
+                Guarded(*c, "FixedUpdate", [c] { c->FixedUpdate(); });
+            }
+        }
+        NextStage();
+        _routines->Resume(RoutinePhase::FixedUpdate);
+        t.InFixedStep = false;
+    }
+    if (steps == MaxFixedStepsPerFrame) {
+        t.FixedAccumulator = std::fmod(t.FixedAccumulator, t.FixedDeltaTime);
+    }
+}
+
+void Application::RunStarts() {
+    // Components switched on by a Start get theirs in the same pass.
+    while (!_startQueue.empty()) {
+        auto queue = std::move(_startQueue);
+        _startQueue.clear();
+        for (auto& ref : queue) {
+            Component* c = ref.Get();
+            if (c && !c->_started && c->_on) {
+                c->_started = true;
+                Guarded(*c, "Start", [c] { c->Start(); });
+            }
+        }
+    }
+}
+
+void Application::RunFrames(int64_t frames) {
+    for (int64_t i = 0; i < frames && !_quit; ++i) {
+        Step();
+    }
+}
+
+void Application::RunFor(double seconds) {
+    double end = _time.UnscaledTime + seconds - 1e-9;
+    while (_time.UnscaledTime < end && !_quit) {
+        Step();
+    }
+}
+
+bool Application::RunUntil(const std::function<bool()>& predicate, int64_t maxFrames) {
+    for (int64_t i = 0; i < maxFrames; ++i) {
+        if (predicate()) {
+            return true;
+        }
+        if (_quit) {
+            return false;
+        }
+        Step();
+    }
+    return predicate();
+}
+
+void Application::Quit() {
+    if (_quitRequested) {
+        return;
+    }
+    _quitRequested = true;
+    if (!_inFrame) {
+        FinishQuit();
+    }
+}
+
+void Application::FinishQuit() {
+    if (_quit) {
+        return;
+    }
+    BroadcastLifecycle([](Component& c) { Guarded(c, "OnApplicationQuit", [&c] { c.OnApplicationQuit(); }); });
+    try {
+        Preferences::Flush();
+    } catch (const std::exception& e) {
+        Log::Error(fmt::format("Could not save the preferences: {}", e.what()));
+    }
+    _quit = true;
+}
+
+void Application::SetPaused(bool paused) {
+    _paused = paused;
+    BroadcastLifecycle(
+        [paused](Component& c) { Guarded(c, "OnApplicationPause", [&] { c.OnApplicationPause(paused); }); });
+}
+
+void Application::SetFocused(bool focused) {
+    _focused = focused;
+    BroadcastLifecycle(
+        [focused](Component& c) { Guarded(c, "OnApplicationFocus", [&] { c.OnApplicationFocus(focused); }); });
+}
+
+void Application::BroadcastLifecycle(const std::function<void(Component&)>& call) {
+    // Every component that is on, in the order they switched on.
+    std::vector<Ref<Component>> targets;
+    for (Component* c : _frameList) {
+        if (c) {
+            targets.emplace_back(c);
+        }
+    }
+    for (auto& ref : targets) {
+        if (Component* c = ref.Get(); c && c->_on) {
+            call(*c);
+        }
+    }
+}
+
+void Application::AddToFrames(Component& component) {
+    if (component._frameSlot >= 0) {
+        return;
+    }
+    component._frameSlot = static_cast<int>(_frameList.size());
+    _frameList.push_back(&component);
+}
+
+void Application::RemoveFromFrames(Component& component) {
+    if (component._frameSlot < 0) {
+        return;
+    }
+    _frameList[static_cast<size_t>(component._frameSlot)] = nullptr;
+    component._frameSlot = -1;
+    _frameHoles++;
+}
+
+void Application::QueueStart(Component& component) { _startQueue.emplace_back(&component); }
+
+void Application::CompactFrameList() {
+    if (_frameHoles == 0) {
+        return;
+    }
+    size_t out = 0;
+    for (size_t i = 0; i < _frameList.size(); ++i) {
+        if (Component* c = _frameList[i]) {
+            c->_frameSlot = static_cast<int>(out);
+            _frameList[out++] = c;
+        }
+    }
+    _frameList.resize(out);
+    _frameHoles = 0;
+}
+
+void Application::RequestDestroy(Object& object) {
+    if (object._destroyRequested || !object.IsAlive()) {
+        return;
+    }
+    object._destroyRequested = true;
+    _destroyQueue.emplace_back(&object);
+}
+
+void Application::ProcessDestroyQueue() {
+    while (!_destroyQueue.empty()) {
+        auto queue = std::move(_destroyQueue);
+        _destroyQueue.clear();
+        for (auto& ref : queue) {
+            if (Object* o = ref.Get()) {
+                DestroyNow(*o);
+            }
+        }
+    }
+}
+
+void Application::DestroyNow(Object& object) {
+    if (!object.IsAlive()) {
+        return;
+    }
+    if (_destroyDepth > 0) {
+        // Asked for by a hook of a destruction under way: it follows once that one is done.
+        _nestedDestroys.emplace_back(&object);
+        return;
+    }
+    _destroyDepth++;
+    if (auto* so = dynamic_cast<SceneObject*>(&object)) {
+        DestroyObjectNow(*so);
+    } else if (auto* c = dynamic_cast<Component*>(&object)) {
+        DestroyComponentNow(*c);
+    }
+    _destroyDepth--;
+    while (_destroyDepth == 0 && !_nestedDestroys.empty()) {
+        auto nested = std::move(_nestedDestroys);
+        _nestedDestroys.clear();
+        for (auto& ref : nested) {
+            if (Object* o = ref.Get()) {
+                DestroyNow(*o);
+            }
+        }
+    }
+}
+
+namespace {
+
+void MarkDestroying(SceneObject& object, std::vector<SceneObject*>& out) {
+    out.push_back(&object);
+    for (size_t i = 0; i < object.ChildCount(); ++i) {
+        MarkDestroying(object.GetChild(i), out);
+    }
+}
+
+}  // namespace
+
+void Application::DestroyObjectNow(SceneObject& object) {
+    std::vector<SceneObject*> tree;
+    MarkDestroying(object, tree);
+    // Switch the subtree off (OnDisable, routines end), then OnDestroy for every awoken component.
+    for (SceneObject* o : tree) {
+        o->_destroying = true;
+    }
+    for (SceneObject* o : tree) {
+        o->_activeInHierarchy = false;
+        for (auto& c : o->_components) {
+            c->_destroyRequested = true;
+            c->RefreshState();
+        }
+    }
+    for (SceneObject* o : tree) {
+        for (auto& c : o->_components) {
+            if (c->_awoken && c->IsAlive()) {
+                Component* raw = c.get();
+                Guarded(*raw, "OnDestroy", [raw] { raw->OnDestroy(); });
+            }
+        }
+    }
+    for (SceneObject* o : tree) {
+        for (auto& c : o->_components) {
+            RemoveFromFrames(*c);
+            c->MarkDead();
+        }
+        o->MarkDead();
+    }
+    auto owned = object.Detach();
+    owned.reset();
+}
+
+void Application::DestroyComponentNow(Component& component) {
+    SceneObject* owner = component._sceneObject;
+    if (owner && &component == static_cast<Component*>(&owner->GetTransform())) {
+        Log::Error("A Transform can't be destroyed; destroy its scene object instead", &component);
+        component._destroyRequested = false;
+        return;
+    }
+    component._destroyRequested = true;
+    component.RefreshState();
+    component.StopAllRoutines();
+    if (component._awoken) {
+        Guarded(component, "OnDestroy", [&component] { component.OnDestroy(); });
+    }
+    RemoveFromFrames(component);
+    component.MarkDead();
+    if (owner) {
+        auto& list = owner->_components;
+        auto it = std::find_if(list.begin(), list.end(),
+                               [&](const std::unique_ptr<Component>& c) { return c.get() == &component; });
+        if (it != list.end()) {
+            auto owned = std::move(*it);
+            list.erase(it);
+        }
+    }
+}
+
+Scene* Application::SceneForNewObjects() { return _buildingScene ? _buildingScene : _activeScene; }
+
+Scene& Application::KeptScene() {
+    for (auto& s : _scenes) {
+        if (s->_name == SceneManager::KeptSceneName) {
+            return *s;
+        }
+    }
+    auto kept = std::make_unique<Scene>(SceneManager::KeptSceneName);
+    kept->_loaded = true;
+    // The kept scene is listed first so that its objects are found first.
+    _scenes.insert(_scenes.begin(), std::move(kept));
+    return *_scenes.front();
+}
+
+void Application::UnloadSceneNow(Scene& scene) {
+    scene._loaded = false;
+    _destroyDepth++;
+    while (!scene._roots.empty()) {
+        DestroyObjectNow(*scene._roots.back());
+    }
+    _destroyDepth--;
+    auto it = std::find_if(_scenes.begin(), _scenes.end(),
+                           [&](const std::unique_ptr<Scene>& s) { return s.get() == &scene; });
+    if (it == _scenes.end()) {
+        return;
+    }
+    auto owned = std::move(*it);
+    _scenes.erase(it);
+    if (_activeScene == owned.get()) {
+        _activeScene = nullptr;
+        for (auto& s : _scenes) {
+            if (s->_name != SceneManager::KeptSceneName) {
+                _activeScene = s.get();
+                break;
+            }
+        }
+        if (!_activeScene && !_scenes.empty()) {
+            _activeScene = _scenes.front().get();
+        }
+    }
+}
+
+void Application::ProcessSceneOperations() {
+    auto operations = std::move(_sceneOperations);
+    _sceneOperations.clear();
+    for (auto& op : operations) {
+        try {
+            if (op.Load) {
+                LoadSceneNow(op.Name, op.Single);
+            } else if (Scene* scene = SceneManager::GetSceneByName(op.Name)) {
+                UnloadSceneNow(*scene);
+            }
+        } catch (const std::exception& e) {
+            Log::Error(fmt::format("Scene operation on '{}' failed: {}", op.Name, e.what()));
+        }
+        op.Operation->Finish();
+    }
+}
+
+Scene& Application::LoadSceneNow(std::string_view name, bool single) {
+    auto builder = SceneManager::BuilderOf(name);
+    if (!builder) {
+        throw std::invalid_argument(fmt::format("Scene '{}' is not registered", name));
+    }
+    if (single) {
+        for (size_t i = _scenes.size(); i-- > 0;) {
+            if (i < _scenes.size() && _scenes[i]->_name != SceneManager::KeptSceneName) {
+                UnloadSceneNow(*_scenes[i]);
+            }
+        }
+        _time.SceneLoadTime = _time.GameTime;
+    }
+    auto owned = std::make_unique<Scene>(std::string(name));
+    Scene* scene = owned.get();
+    _scenes.push_back(std::move(owned));
+    if (single || !_activeScene || _activeScene->_name == SceneManager::KeptSceneName) {
+        _activeScene = scene;
+    }
+    Scene* previous = _buildingScene;
+    _buildingScene = scene;
+    try {
+        builder(*scene);
+    } catch (const std::exception& e) {
+        Log::Error(fmt::format("Scene '{}' failed to build: {}", name, e.what()));
+    }
+    _buildingScene = previous;
+    scene->_loaded = true;
+    // Objects wake once the whole scene is there.
+    std::vector<Ref<SceneObject>> roots;
+    for (auto& root : scene->_roots) {
+        roots.emplace_back(root.get());
+    }
+    for (auto& root : roots) {
+        if (root) {
+            root->RefreshActive();
+        }
+    }
+    return *scene;
+}
+
+}  // namespace engine

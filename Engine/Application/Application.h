@@ -1,0 +1,171 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Engine/Routines/RoutineScheduler.h"
+#include "Engine/Scene/Ref.h"
+#include "Engine/Time/Time.h"
+
+namespace engine {
+
+class Scene;
+class SceneObject;
+class Component;
+class AsyncOperation;
+
+struct ApplicationSettings {
+    // Empty: leave the resource root and the data folder as they are.
+    std::filesystem::path ResourceRoot;
+    std::filesystem::path DataFolder;
+    uint32_t Seed = 0;
+    // Length of one headless frame, seconds.
+    double FrameDelta = 1.0 / 60.0;
+};
+
+enum class FrameStage { Input, Tweens, Draw };
+
+// The running game: its scenes, clocks, routines and frame loop. One exists at a time.
+//
+// One frame, in this order:
+//  1. work posted to the main thread runs; scene loads and unloads asked for earlier finish and call back;
+//  2. input is sampled;
+//  3. fixed steps: FixedUpdate, then routines waiting for a fixed step;
+//  4. Start for components that have not started, then Update;
+//  5. routines waiting for a frame or for time;
+//  6. LateUpdate;
+//  7. tweens;
+//  8. draw;
+//  9. routines waiting for the end of the frame;
+// 10. deferred destroys.
+class Application {
+public:
+    explicit Application(ApplicationSettings settings = {});
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    // The running application, or nullptr.
+    static Application* Current();
+    // The running application; throws std::logic_error when there is none.
+    static Application& Get();
+
+    // Called once after the first scene has loaded and its objects have woken.
+    static void SetEntryHook(std::function<void()> hook);
+    static void ResetStatics();
+
+    // Loads the first scene, wakes its objects and calls the entry hook.
+    void Boot(std::string_view firstScene);
+
+    void Step();
+    void Step(double delta);
+    void RunFrames(int64_t frames);
+    // Runs frames until that much unscaled time has passed.
+    void RunFor(double seconds);
+    // Runs frames until the predicate holds (checked before each frame); false when maxFrames ran out first.
+    bool RunUntil(const std::function<bool()>& predicate, int64_t maxFrames = 100000);
+
+    // Ends the run at the end of the current frame (at once outside a frame): every component gets
+    // OnApplicationQuit and the preferences are flushed.
+    void Quit();
+    bool IsQuitRequested() const { return _quitRequested; }
+    bool HasQuit() const { return _quit; }
+
+    void SetPaused(bool paused);
+    void SetFocused(bool focused);
+    bool IsPaused() const { return _paused; }
+    bool IsFocused() const { return _focused; }
+
+    double FrameDelta() const { return _settings.FrameDelta; }
+    void SetFrameDelta(double delta) { _settings.FrameDelta = delta; }
+
+    // Backends and engine facilities hook into the frame here.
+    int AddStageHandler(FrameStage stage, std::function<void()> handler);
+    void RemoveStageHandler(int id);
+
+    TimeState& GetTime() { return _time; }
+    RoutineScheduler& Routines() { return *_routines; }
+    uint64_t StageSequence() const { return _stageSeq; }
+
+    // Scene objects that are templates live here: never active, never updated, never listed.
+    Scene& PrototypeScene() { return *_prototypes; }
+
+    // Deferred destroy; idempotent.
+    void RequestDestroy(Object& object);
+    // Runs OnDisable and OnDestroy once and frees the object now (nested requests made by those hooks
+    // follow right after).
+    void DestroyNow(Object& object);
+
+private:
+    friend class SceneObject;
+    friend class Component;
+    friend class SceneManager;
+
+    void NextStage() { ++_stageSeq; }
+    void RunStageHandlers(FrameStage stage);
+    void RunFixedSteps();
+    void RunStarts();
+    void ProcessDestroyQueue();
+    void ProcessSceneOperations();
+    void FinishQuit();
+    void DestroyObjectNow(SceneObject& object);
+    void DestroyComponentNow(Component& component);
+    void CompactFrameList();
+    void BroadcastLifecycle(const std::function<void(Component&)>& call);
+
+    // Frame lists.
+    void AddToFrames(Component& component);
+    void RemoveFromFrames(Component& component);
+    void QueueStart(Component& component);
+
+    Scene* SceneForNewObjects();
+    Scene& KeptScene();
+    void UnloadSceneNow(Scene& scene);
+    Scene& LoadSceneNow(std::string_view name, bool single);
+
+    ApplicationSettings _settings;
+    TimeState _time;
+    std::unique_ptr<RoutineScheduler> _routines;
+    uint64_t _stageSeq = 1;
+    bool _inFrame = false;
+    bool _quitRequested = false;
+    bool _quit = false;
+    bool _paused = false;
+    bool _focused = true;
+    bool _booted = false;
+
+    std::vector<std::unique_ptr<Scene>> _scenes;  // loaded, in load order
+    Scene* _activeScene = nullptr;
+    Scene* _buildingScene = nullptr;
+    std::unique_ptr<Scene> _prototypes;
+
+    std::vector<Component*> _frameList;  // components on, in the order they switched on; holes are nullptr
+    size_t _frameHoles = 0;
+    std::vector<Ref<Component>> _startQueue;
+    std::vector<Ref<Object>> _destroyQueue;
+    int _destroyDepth = 0;
+    std::vector<Ref<Object>> _nestedDestroys;
+
+    struct SceneOperation {
+        bool Load = true;
+        std::string Name;
+        bool Single = false;
+        std::shared_ptr<AsyncOperation> Operation;
+    };
+    std::vector<SceneOperation> _sceneOperations;
+
+    struct StageHandler {
+        int Id;
+        FrameStage Stage;
+        std::function<void()> Handler;
+    };
+    std::vector<StageHandler> _stageHandlers;
+    int _nextHandlerId = 1;
+};
+
+}  // namespace engine

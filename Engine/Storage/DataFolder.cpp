@@ -1,0 +1,108 @@
+#include "Engine/Storage/DataFolder.h"
+
+#include <fmt/format.h>
+
+#include <cstdlib>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <system_error>
+
+#include "Engine/Core/Log.h"
+
+namespace engine {
+
+namespace {
+
+constexpr const char* FolderName = "zonekeep";
+
+struct DataFolderState {
+    std::mutex mutex;
+    std::optional<std::filesystem::path> path;
+    bool created = false;
+};
+
+DataFolderState& State() {
+    static DataFolderState state;
+    return state;
+}
+
+// An unset, empty or relative variable counts as absent: a relative data home would depend on
+// the working directory.
+std::optional<std::filesystem::path> AbsoluteFromEnvironment(const char* name) {
+    const char* value = std::getenv(name);
+    if (value == nullptr || *value == '\0') {
+        return std::nullopt;
+    }
+    std::filesystem::path path(value);
+    if (!path.is_absolute()) {
+        return std::nullopt;
+    }
+    return path;
+}
+
+}  // namespace
+
+std::filesystem::path DataFolder::DefaultPath() {
+    if (auto dataHome = AbsoluteFromEnvironment("XDG_DATA_HOME")) {
+        return *dataHome / FolderName;
+    }
+    if (auto home = AbsoluteFromEnvironment("HOME")) {
+        return *home / ".local" / "share" / FolderName;
+    }
+    auto fallback = std::filesystem::current_path() / FolderName;
+    Log::Warning(fmt::format("Neither XDG_DATA_HOME nor HOME is set; keeping data in {}", fallback.string()));
+    return fallback;
+}
+
+void DataFolder::SetPath(std::filesystem::path path) {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    s.path = std::move(path);
+    s.created = false;
+}
+
+std::filesystem::path DataFolder::Path() {
+    auto& s = State();
+    std::filesystem::path path;
+    std::string failure;
+    // The per-user folder is worked out outside the lock, since that may log.
+    std::optional<std::filesystem::path> fallback;
+    while (true) {
+        {
+            std::lock_guard lock(s.mutex);
+            if (!s.path && fallback) {
+                s.path = std::move(fallback);
+                s.created = false;
+            }
+            if (s.path) {
+                if (!s.created) {
+                    std::error_code error;
+                    std::filesystem::create_directories(*s.path, error);
+                    if (error) {
+                        failure = error.message();
+                    } else {
+                        s.created = true;
+                    }
+                }
+                path = *s.path;
+                break;
+            }
+        }
+        fallback = DefaultPath();
+    }
+    if (!failure.empty()) {
+        // Reads then find nothing and writes fail with their own message; tried again next time.
+        Log::Error(fmt::format("Could not create the data folder {}: {}", path.string(), failure));
+    }
+    return path;
+}
+
+void DataFolder::Reset() {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    s.path.reset();
+    s.created = false;
+}
+
+}  // namespace engine

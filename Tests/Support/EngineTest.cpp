@@ -1,0 +1,78 @@
+#include "Tests/Support/EngineTest.h"
+
+#include <fstream>
+#include <random>
+
+#include <unistd.h>
+
+#include "Engine/Core/Guid.h"
+#include "Engine/Core/MainThread.h"
+#include "Engine/Core/Random.h"
+#include "Engine/Core/StaticReset.h"
+#include "Engine/Core/ThreadPool.h"
+#include "Engine/Resources/Resources.h"
+#include "Engine/Scene/SceneManager.h"
+#include "Engine/Storage/DataFolder.h"
+#include "Engine/Storage/Preferences.h"
+
+namespace zktest {
+
+void ResetAllStatics() {
+    engine::ThreadPool::ResetShared();
+    engine::StaticReset::ResetAll();
+    engine::Application::ResetStatics();
+    engine::SceneManager::Reset();
+    engine::Resources::Reset();
+    engine::Preferences::Reset();
+    engine::DataFolder::Reset();
+    engine::MainThread::Reset();
+    engine::DeviceClock::Reset();
+    engine::Guid::Reset();
+    engine::Random::Reset();
+    engine::Log::Reset();
+}
+
+EngineTest::EngineTest() {
+    ResetAllStatics();
+    std::random_device rd;
+    _root = std::filesystem::temp_directory_path() /
+            ("zk-test-" + std::to_string(::getpid()) + "-" + std::to_string(rd()));
+    _dataDir = _root / "data";
+    _resourceDir = _root / "resources";
+    std::filesystem::create_directories(_dataDir);
+    std::filesystem::create_directories(_resourceDir);
+    _logs = std::make_unique<engine::LogCapture>();
+    _clock = std::make_shared<engine::FakeDeviceClock>();
+    engine::DeviceClock::Set(_clock);
+    engine::Guid::SeedForTests(Seed);
+    engine::ApplicationSettings settings;
+    settings.ResourceRoot = _resourceDir;
+    settings.DataFolder = _dataDir;
+    settings.Seed = Seed;
+    _app = std::make_unique<engine::Application>(settings);
+}
+
+void EngineTest::DestroyApp() { _app.reset(); }
+
+void EngineTest::TearDown() {
+    if (_tornDown) {
+        return;
+    }
+    _tornDown = true;
+    _app.reset();
+    ResetAllStatics();
+    _logs.reset();
+    std::error_code ec;
+    std::filesystem::remove_all(_root, ec);
+}
+
+EngineTest::~EngineTest() { EngineTest::TearDown(); }
+
+void EngineTest::WriteResource(const std::string& relativePath, const std::string& content) {
+    auto path = _resourceDir / relativePath;
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream out(path, std::ios::binary);
+    out << content;
+}
+
+}  // namespace zktest
