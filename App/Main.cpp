@@ -1,1 +1,79 @@
-int main() { return 0; }
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <random>
+
+#include <fmt/format.h>
+
+#include "App/CommandLine.h"
+#include "App/GameLoop.h"
+#include "App/QuitSignals.h"
+#include "Content/ContentScenes.h"
+#include "Engine/Application/Application.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Storage/DataFolder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Exit codes.
+constexpr int ExitOk = 0;
+constexpr int ExitFailure = 1;
+constexpr int ExitUsage = 2;
+
+int Run(const app::CommandLine& options) {
+    app::QuitSignals::Install();
+
+    engine::ApplicationSettings settings;
+    // Without --seed every run differs; the seed is logged so that a run can be replayed.
+    settings.Seed = options.Seed ? *options.Seed : std::random_device{}();
+    settings.DataFolder =
+        options.DataDir.empty() ? engine::DataFolder::DefaultPath() : fs::absolute(options.DataDir);
+    settings.ResourceRoot = fs::absolute(options.ResourceRoot);
+    engine::Log::Info(fmt::format("Zonekeep starting: seed {}, data {}, resources {}", settings.Seed,
+                                  settings.DataFolder.string(), settings.ResourceRoot.string()));
+
+    int64_t frames = 0;
+    double seconds = 0;
+    {
+        engine::Application application(settings);
+        content::RegisterScenes();
+        application.Boot("Loading");
+        if (options.Frames || options.Seconds) {
+            app::RunBounded(application, options.Frames, options.Seconds, app::QuitSignals::Requested());
+        } else {
+            app::RunPaced(application, app::QuitSignals::Requested());
+        }
+        frames = application.GetTime().FrameCount;
+        seconds = application.GetTime().UnscaledTime;
+    }
+    engine::Log::Info(fmt::format("Zonekeep stopped after {} frames ({:.3f} s)", frames, seconds));
+    return ExitOk;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    app::CommandLine options;
+    try {
+        options = app::ParseCommandLine(argc > 0 ? argc - 1 : 0, argc > 0 ? argv + 1 : argv);
+        if (options.Help) {
+            std::fputs(app::HelpText().c_str(), stdout);
+            return ExitOk;
+        }
+        if (options.ResourceRoot.empty()) {
+            options.ResourceRoot = app::DefaultResourceRoot();
+        }
+        app::CheckResourceRoot(options.ResourceRoot);
+    } catch (const app::CommandLineError& e) {
+        std::fprintf(stderr, "zonekeep: %s\n", e.what());
+        return ExitUsage;
+    }
+    try {
+        return Run(options);
+    } catch (const std::exception& e) {
+        engine::Log::Error(fmt::format("Zonekeep failed: {}", e.what()));
+        return ExitFailure;
+    }
+}

@@ -1,7 +1,37 @@
 #include "Content/ContentScenes.h"
 
+#include "Engine/Scene/Scene.h"
+#include "Engine/Scene/SceneManager.h"
+
 namespace content {
 
-void RegisterScenes() {}
+namespace {
+
+// Each builder creates the scene's objects when the scene loads.
+void BuildLoading(engine::Scene&) {}
+void BuildCore(engine::Scene&) {}
+void BuildGameplay(engine::Scene&) {}
+void BuildMeta(engine::Scene&) {}
+
+struct SceneEntry {
+    const char* Name;
+    void (*Build)(engine::Scene&);
+};
+
+// "Loading" boots the game.
+constexpr SceneEntry Scenes[] = {
+    {"Loading", BuildLoading},
+    {"Core", BuildCore},
+    {"Gameplay", BuildGameplay},
+    {"Meta", BuildMeta},
+};
+
+}  // namespace
+
+void RegisterScenes() {
+    for (const SceneEntry& entry : Scenes) {
+        engine::SceneManager::Register(entry.Name, entry.Build);
+    }
+}
 
 }  // namespace content

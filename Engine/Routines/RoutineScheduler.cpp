@@ -49,7 +49,12 @@ RoutineHandle RoutineScheduler::Start(Component& host, Routine routine) {
     state->Host = &host;
     state->HostLiveness = host.GetLiveness();
     _routines.push_back(state);
-    host._routines.push_back(state);
+    // The host's list only needs live routines; drop ended ones before it would grow.
+    auto& hosted = host._routines;
+    if (hosted.size() == hosted.capacity()) {
+        std::erase_if(hosted, [](const std::weak_ptr<RoutineState>& w) { return w.expired(); });
+    }
+    hosted.push_back(state);
     Run(state);
     return RoutineHandle(state);
 }
@@ -145,28 +150,37 @@ void RoutineScheduler::Run(const std::shared_ptr<RoutineState>& state) {
 
 void RoutineScheduler::Resume(RoutinePhase phase) {
     // Routines started while resuming are appended; their waits begin at this stage, so they are not due.
+    // The list may grow while a routine runs, so it is indexed, and a running routine holds its own state.
+    bool ended = false;
     for (size_t i = 0; i < _routines.size(); ++i) {
-        std::shared_ptr<RoutineState> state = _routines[i];
-        if (state->IsOver()) {
+        RoutineState& state = *_routines[i];
+        if (state.IsOver()) {
+            ended = true;
             continue;
         }
-        if (!state->HostLiveness || !state->HostLiveness->object) {
-            Stop(*state);
+        if (!state.HostLiveness || !state.HostLiveness->object) {
+            Stop(state);
+            ended = true;
             continue;
         }
         bool due = false;
         try {
-            due = IsDue(*state, phase);
+            due = IsDue(state, phase);
         } catch (const std::exception& e) {
-            Log::Error(fmt::format("Exception in routine wait: {}", e.what()), state->Host);
-            Stop(*state);
+            Log::Error(fmt::format("Exception in routine wait: {}", e.what()), state.Host);
+            Stop(state);
+            ended = true;
             continue;
         }
         if (due) {
-            Run(state);
+            std::shared_ptr<RoutineState> running = _routines[i];
+            Run(running);
+            ended = ended || running->IsOver();
         }
     }
-    Compact();
+    if (ended) {
+        Compact();
+    }
 }
 
 void RoutineScheduler::Compact() {

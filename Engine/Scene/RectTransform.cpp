@@ -43,13 +43,15 @@ void RectTransform::SetAnchoredPosition3D(Vector3 v) {
 }
 
 void RectTransform::SetPivot(Vector2 pivot) {
-    Vector2 size = GetRect().Size();
-    Vector2 shift = Vector2::Scale(pivot - _pivot, size);
+    // The rect's corners sit at the anchor corners plus the offsets; keeping OffsetMin keeps the rect.
+    Vector2 offsetMin = OffsetMin();
     _pivot = pivot;
-    _anchoredPosition += shift;
+    _anchoredPosition = offsetMin + Vector2::Scale(_sizeDelta, _pivot);
 }
 
-Vector2 RectTransform::OffsetMin() const { return _anchoredPosition - Vector2::Scale(_sizeDelta, _pivot); }
+Vector2 RectTransform::OffsetMin() const {
+    return _anchoredPosition - Vector2::Scale(_sizeDelta, _pivot);
+}
 
 Vector2 RectTransform::OffsetMax() const {
     return _anchoredPosition + Vector2::Scale(_sizeDelta, Vector2::One() - _pivot);
@@ -96,7 +98,8 @@ void RectTransform::CopyPlacementFrom(const Transform& other) {
         _anchoredPosition = rect->_anchoredPosition;
         _sizeDelta = rect->_sizeDelta;
     } else {
-        _anchoredPosition = {other.LocalPosition().x, other.LocalPosition().y};
+        // Same local position, whatever anchor point the parent's rect gives.
+        SetLocalPosition(other.LocalPosition());
     }
 }
 

@@ -18,11 +18,13 @@ public:
     Vector2 AnchorMax() const { return _anchorMax; }
     void SetAnchorMax(Vector2 v) { _anchorMax = v; }
     Vector2 Pivot() const { return _pivot; }
-    // Moves the rectangle so that the new pivot keeps its place, as a layout editor would.
+    // Keeps the rectangle where it is (the anchored position follows the pivot), as a layout editor would.
     void SetPivot(Vector2 pivot);
     Vector2 AnchoredPosition() const { return _anchoredPosition; }
     void SetAnchoredPosition(Vector2 v) { _anchoredPosition = v; }
-    Vector3 AnchoredPosition3D() const { return {_anchoredPosition.x, _anchoredPosition.y, _localPosition.z}; }
+    Vector3 AnchoredPosition3D() const {
+        return {_anchoredPosition.x, _anchoredPosition.y, _localPosition.z};
+    }
     void SetAnchoredPosition3D(Vector3 v);
     Vector2 SizeDelta() const { return _sizeDelta; }
     void SetSizeDelta(Vector2 v) { _sizeDelta = v; }

@@ -216,6 +216,10 @@ void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
     if (parent == _parent) {
         return;
     }
+    if (parent == this) {
+        Log::Error(fmt::format("Can't make '{}' a child of itself", _name), this);
+        return;
+    }
     if (parent && parent->IsChildOf(*this)) {
         Log::Error(fmt::format("Can't make '{}' a child of its own descendant '{}'", _name, parent->_name), this);
         return;

@@ -55,7 +55,8 @@ public:
 
     // The descendant at a relative path of child names ("Panel/ContinueButton"); nullptr when none.
     SceneObject* Find(std::string_view path) const;
-    // The path of this object below the ancestor ("" for the ancestor itself).
+    // The path of this object below the ancestor ("" for the ancestor itself; from the root when the
+    // ancestor is not one).
     std::string GetPathFrom(const SceneObject& ancestor) const;
 
     // Keeps the root of this object alive across single scene loads.
@@ -181,5 +182,26 @@ private:
     std::vector<std::unique_ptr<SceneObject>> _children;
     std::vector<std::unique_ptr<Component>> _components;
 };
+
+template <class T>
+T* Component::GetComponent() const {
+    return GetSceneObject().GetComponent<T>();
+}
+template <class T>
+std::vector<T*> Component::GetComponents() const {
+    return GetSceneObject().GetComponents<T>();
+}
+template <class T>
+T* Component::GetComponentInChildren(bool includeInactive) const {
+    return GetSceneObject().GetComponentInChildren<T>(includeInactive);
+}
+template <class T>
+std::vector<T*> Component::GetComponentsInChildren(bool includeInactive) const {
+    return GetSceneObject().GetComponentsInChildren<T>(includeInactive);
+}
+template <class T>
+T* Component::GetComponentInParent(bool includeInactive) const {
+    return GetSceneObject().GetComponentInParent<T>(includeInactive);
+}
 
 }  // namespace engine

@@ -8,11 +8,17 @@
 namespace engine {
 
 namespace {
-float SafeInverse(float v) { return std::fabs(v) < 1e-12f ? 0.f : 1.f / v; }
-Vector3 InverseScale(Vector3 s) { return {SafeInverse(s.x), SafeInverse(s.y), SafeInverse(s.z)}; }
+float SafeInverse(float v) {
+    return std::fabs(v) < 1e-12f ? 0.f : 1.f / v;
+}
+Vector3 InverseScale(Vector3 s) {
+    return {SafeInverse(s.x), SafeInverse(s.y), SafeInverse(s.z)};
+}
 }  // namespace
 
-Transform::Transform() { _receivesFrames = false; }
+Transform::Transform() {
+    _receivesFrames = false;
+}
 
 Transform* Transform::GetParent() const {
     SceneObject* parent = GetSceneObject().GetParent();
@@ -23,9 +29,13 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     GetSceneObject().SetParent(parent ? &parent->GetSceneObject() : nullptr, worldPositionStays);
 }
 
-size_t Transform::ChildCount() const { return GetSceneObject().ChildCount(); }
+size_t Transform::ChildCount() const {
+    return GetSceneObject().ChildCount();
+}
 
-Transform& Transform::GetChild(size_t index) const { return GetSceneObject().GetChild(index).GetTransform(); }
+Transform& Transform::GetChild(size_t index) const {
+    return GetSceneObject().GetChild(index).GetTransform();
+}
 
 Vector3 Transform::TransformPoint(Vector3 point) const {
     Vector3 inParent = LocalPosition() + _localRotation * Vector3::Scale(_localScale, point);
@@ -74,13 +84,36 @@ void Transform::SetRotation(Quaternion rotation) {
 
 Vector3 Transform::LossyScale() const {
     const Transform* parent = GetParent();
-    return parent ? Vector3::Scale(parent->LossyScale(), _localScale) : _localScale;
+    if (!parent) {
+        return _localScale;
+    }
+    // Per axis: how long the world makes this object's unit axis, measured along the axis' world direction.
+    // A child turned under an unevenly scaled parent picks up the parent's scale of the axis it lies along.
+    Quaternion rotation = Rotation();
+    Vector3 scale;
+    for (int i = 0; i < 3; ++i) {
+        Vector3 axis;
+        axis[i] = 1;
+        scale[i] = Vector3::Dot(rotation * axis, TransformVector(axis));
+    }
+    return scale;
 }
 
 void Transform::SetWorldPlacement(const Placement& placement) {
-    const Transform* parent = GetParent();
-    _localScale = parent ? Vector3::Scale(placement.Scale, InverseScale(parent->LossyScale())) : placement.Scale;
     SetRotation(placement.Rotation);
+    const Transform* parent = GetParent();
+    if (!parent) {
+        _localScale = placement.Scale;
+    } else {
+        // The inverse of LossyScale for the rotation just set.
+        Quaternion rotation = Rotation();
+        for (int i = 0; i < 3; ++i) {
+            Vector3 axis;
+            axis[i] = 1;
+            float reach = Vector3::Dot(rotation * axis, parent->TransformVector(_localRotation * axis));
+            _localScale[i] = placement.Scale[i] * SafeInverse(reach);
+        }
+    }
     SetPosition(placement.Position);
 }
 
@@ -93,7 +126,8 @@ void Transform::LookAt(Vector3 worldTarget, Vector3 worldUp) {
 }
 
 void Transform::CopyPlacementFrom(const Transform& other) {
-    _localPosition = other._localPosition;
+    // Through the accessor: a RectTransform keeps its x and y in the anchored position.
+    _localPosition = other.LocalPosition();
     _localRotation = other._localRotation;
     _localScale = other._localScale;
 }

@@ -20,7 +20,8 @@ protected:
     EventLog log;
 
     HookRecorder& Add(SceneObject& o, const std::string& tag) {
-        // Hooks of AddComponent run before Log is set unless the object is inactive; so add inactive, then wire.
+        // Hooks of AddComponent run before Log is set unless the object is inactive; so add inactive, then
+        // wire.
         bool wasActive = o.ActiveSelf();
         o.SetActive(false);
         auto& r = o.AddComponent<HookRecorder>();
@@ -54,7 +55,8 @@ TEST_F(ComponentLifecycleTest, HooksRunInOrderAcrossFrames) {
     engine::Destroy(o);
     EXPECT_TRUE(log.Events.empty()) << "destroy is deferred";
     Step();
-    EXPECT_THAT(log.Events, ElementsAre("a.FixedUpdate", "a.Update", "a.LateUpdate", "a.OnDisable", "a.OnDestroy"));
+    EXPECT_THAT(log.Events,
+                ElementsAre("a.FixedUpdate", "a.Update", "a.LateUpdate", "a.OnDisable", "a.OnDestroy"));
     EXPECT_FALSE(o);
 }
 
@@ -92,7 +94,8 @@ TEST_F(ComponentLifecycleTest, DisabledComponentWakesButGetsNoEnableOrFrames) {
     log.Clear();
     r.SetEnabled(true);
     Step();
-    EXPECT_THAT(log.Events, ElementsAre("c.OnEnable", "c.Start", "c.FixedUpdate", "c.Update", "c.LateUpdate"));
+    EXPECT_THAT(log.Events,
+                ElementsAre("c.OnEnable", "c.Start", "c.FixedUpdate", "c.Update", "c.LateUpdate"));
 }
 
 TEST_F(ComponentLifecycleTest, ParentDeactivationSwitchesChildrenOff) {
@@ -157,8 +160,8 @@ TEST_F(ComponentLifecycleTest, DestroyingAComponentLeavesTheObject) {
     log.Clear();
     engine::Destroy(&r);
     Step();
-    EXPECT_THAT(log.Events,
-                ElementsAre("a.Start", "a.FixedUpdate", "a.Update", "a.LateUpdate", "a.OnDisable", "a.OnDestroy"));
+    EXPECT_THAT(log.Events, ElementsAre("a.Start", "a.FixedUpdate", "a.Update", "a.LateUpdate", "a.OnDisable",
+                                        "a.OnDestroy"));
     EXPECT_TRUE(o);
     EXPECT_EQ(o->GetComponent<HookRecorder>(), nullptr);
 }
@@ -235,6 +238,29 @@ TEST_F(ComponentLifecycleTest, PauseFocusAndQuitReachComponents) {
     App().Quit();
     EXPECT_THAT(log.Events, ElementsAre("a.Pause(true)", "a.Focus(false)", "a.Quit"));
     EXPECT_TRUE(App().HasQuit());
+}
+
+}  // namespace
+
+namespace {
+
+struct Marker : engine::Component {};
+
+class ComponentLookupTest : public zktest::EngineTest {};
+
+TEST_F(ComponentLookupTest, ComponentFormsForwardToTheirObject) {
+    auto parent = SceneObject::Create("P");
+    auto child = SceneObject::Create("C", parent.Get());
+    auto& top = parent->AddComponent<Marker>();
+    auto& bottom = child->AddComponent<Marker>();
+    EXPECT_EQ(bottom.GetComponent<Marker>(), &bottom);
+    EXPECT_EQ(bottom.GetComponents<Marker>().size(), 1u);
+    EXPECT_EQ(bottom.GetComponentInParent<Marker>(), &bottom);
+    EXPECT_EQ(top.GetComponentsInChildren<Marker>().size(), 2u);
+    child->SetActive(false);
+    EXPECT_EQ(top.GetComponentsInChildren<Marker>().size(), 1u);
+    EXPECT_EQ(top.GetComponentsInChildren<Marker>(true).size(), 2u);
+    EXPECT_EQ(top.GetComponentInChildren<Marker>(), &top);
 }
 
 }  // namespace

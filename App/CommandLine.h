@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace app {
+
+// A command line the executable refuses; the message is one line, without the program name.
+class CommandLineError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// What the flags asked for. Unset values fall back to defaults chosen by the caller.
+struct CommandLine {
+    bool Help = false;
+    // Quit after this many frames.
+    std::optional<int64_t> Frames;
+    // Quit after this much simulated time, seconds.
+    std::optional<double> Seconds;
+    std::optional<uint32_t> Seed;
+    // Empty: the per-user data folder.
+    std::filesystem::path DataDir;
+    // Empty: Resources/ beside the executable.
+    std::filesystem::path ResourceRoot;
+
+    bool operator==(const CommandLine&) const = default;
+};
+
+// Parses the arguments after the program name. Each flag takes "--flag value" or "--flag=value"; a later
+// flag overrides an earlier one. Stops at --help. Throws CommandLineError.
+CommandLine ParseCommandLine(std::span<const std::string_view> args);
+CommandLine ParseCommandLine(int argc, const char* const* argv);
+
+// Lists every flag.
+std::string HelpText();
+
+// Resources/ in the executable's folder (found through /proc/self/exe); throws CommandLineError when that
+// folder can't be found.
+std::filesystem::path DefaultResourceRoot();
+
+// Throws CommandLineError unless the folder exists, is a folder (links followed) and can be listed.
+void CheckResourceRoot(const std::filesystem::path& root);
+
+}  // namespace app
