@@ -74,7 +74,9 @@ Application::~Application() {
     g_current = nullptr;
 }
 
-Application* Application::Current() { return g_current; }
+Application* Application::Current() {
+    return g_current;
+}
 
 Application& Application::Get() {
     if (!g_current) {
@@ -83,9 +85,13 @@ Application& Application::Get() {
     return *g_current;
 }
 
-void Application::SetEntryHook(std::function<void()> hook) { g_entryHook = std::move(hook); }
+void Application::SetEntryHook(std::function<void()> hook) {
+    g_entryHook = std::move(hook);
+}
 
-void Application::ResetStatics() { g_entryHook = nullptr; }
+void Application::ResetStatics() {
+    g_entryHook = nullptr;
+}
 
 void Application::Boot(std::string_view firstScene) {
     if (_booted) {
@@ -122,7 +128,9 @@ void Application::RunStageHandlers(FrameStage stage) {
     }
 }
 
-void Application::Step() { Step(_settings.FrameDelta); }
+void Application::Step() {
+    Step(_settings.FrameDelta);
+}
 
 void Application::Step(double delta) {
     if (_quit) {
@@ -269,7 +277,8 @@ void Application::FinishQuit() {
     if (_quit) {
         return;
     }
-    BroadcastLifecycle([](Component& c) { Guarded(c, "OnApplicationQuit", [&c] { c.OnApplicationQuit(); }); });
+    BroadcastLifecycle(
+        [](Component& c) { Guarded(c, "OnApplicationQuit", [&c] { c.OnApplicationQuit(); }); });
     try {
         Preferences::Flush();
     } catch (const std::exception& e) {
@@ -286,8 +295,9 @@ void Application::SetPaused(bool paused) {
 
 void Application::SetFocused(bool focused) {
     _focused = focused;
-    BroadcastLifecycle(
-        [focused](Component& c) { Guarded(c, "OnApplicationFocus", [&] { c.OnApplicationFocus(focused); }); });
+    BroadcastLifecycle([focused](Component& c) {
+        Guarded(c, "OnApplicationFocus", [&] { c.OnApplicationFocus(focused); });
+    });
 }
 
 void Application::BroadcastLifecycle(const std::function<void(Component&)>& call) {
@@ -322,7 +332,9 @@ void Application::RemoveFromFrames(Component& component) {
     _frameHoles++;
 }
 
-void Application::QueueStart(Component& component) { _startQueue.emplace_back(&component); }
+void Application::QueueStart(Component& component) {
+    _startQueue.emplace_back(&component);
+}
 
 void Application::CompactFrameList() {
     if (_frameHoles == 0) {
@@ -456,7 +468,9 @@ void Application::DestroyComponentNow(Component& component) {
     }
 }
 
-Scene* Application::SceneForNewObjects() { return _buildingScene ? _buildingScene : _activeScene; }
+Scene* Application::SceneForNewObjects() {
+    return _buildingScene ? _buildingScene : _activeScene;
+}
 
 Scene& Application::KeptScene() {
     for (auto& s : _scenes) {

@@ -28,18 +28,25 @@ LogState& State() {
 
 const char* Log::LevelName(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
     }
     return "?";
 }
 
-void Log::Info(std::string_view message, const Object* context) { Write(LogLevel::Info, message, context); }
+void Log::Info(std::string_view message, const Object* context) {
+    Write(LogLevel::Info, message, context);
+}
 void Log::Warning(std::string_view message, const Object* context) {
     Write(LogLevel::Warning, message, context);
 }
-void Log::Error(std::string_view message, const Object* context) { Write(LogLevel::Error, message, context); }
+void Log::Error(std::string_view message, const Object* context) {
+    Write(LogLevel::Error, message, context);
+}
 
 void Log::Write(LogLevel level, std::string_view message, const Object* context) {
     LogEntry entry{level, std::string(message), context ? context->GetName() : std::string()};
@@ -64,7 +71,8 @@ void Log::Write(LogLevel level, std::string_view message, const Object* context)
         if (entry.Context.empty()) {
             std::fprintf(stderr, "[%s] %s\n", LevelName(level), entry.Message.c_str());
         } else {
-            std::fprintf(stderr, "[%s] %s (%s)\n", LevelName(level), entry.Message.c_str(), entry.Context.c_str());
+            std::fprintf(stderr, "[%s] %s (%s)\n", LevelName(level), entry.Message.c_str(),
+                         entry.Context.c_str());
         }
     }
 }

@@ -47,7 +47,9 @@ public:
         std::coroutine_handle<> Continuation;
         std::exception_ptr Error;
 
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
 
         struct FinalAwaiter {

@@ -36,7 +36,9 @@ void RoutineHandle::Stop() const {
 
 RoutineScheduler::RoutineScheduler(Application& app) : _app(app) {}
 
-RoutineScheduler::~RoutineScheduler() { StopAll(); }
+RoutineScheduler::~RoutineScheduler() {
+    StopAll();
+}
 
 RoutineHandle RoutineScheduler::Start(Component& host, Routine routine) {
     if (!routine.IsValid()) {
@@ -132,7 +134,8 @@ void RoutineScheduler::Run(const std::shared_ptr<RoutineState>& state) {
     if (state->Root && state->Root.done()) {
         state->Finished = true;
         if (auto error = state->Root.promise().Error) {
-            const Object* context = state->HostLiveness && state->HostLiveness->object ? state->Host : nullptr;
+            const Object* context =
+                state->HostLiveness && state->HostLiveness->object ? state->Host : nullptr;
             try {
                 std::rethrow_exception(error);
             } catch (const std::exception& e) {

@@ -36,9 +36,13 @@ SceneObject& Component::GetSceneObject() const {
     return *_sceneObject;
 }
 
-Transform& Component::GetTransform() const { return GetSceneObject().GetTransform(); }
+Transform& Component::GetTransform() const {
+    return GetSceneObject().GetTransform();
+}
 
-std::string Component::GetName() const { return _sceneObject ? _sceneObject->GetName() : std::string(); }
+std::string Component::GetName() const {
+    return _sceneObject ? _sceneObject->GetName() : std::string();
+}
 
 std::string Component::GetTypeName() const {
     if (auto name = ComponentRegistry::NameOf(typeid(*this))) {
@@ -121,7 +125,9 @@ RoutineHandle Component::StartRoutine(Routine routine) {
     return Application::Get().Routines().Start(*this, std::move(routine));
 }
 
-void Component::StopRoutine(const RoutineHandle& handle) { handle.Stop(); }
+void Component::StopRoutine(const RoutineHandle& handle) {
+    handle.Stop();
+}
 
 void Component::StopAllRoutines() {
     if (_routines.empty()) {

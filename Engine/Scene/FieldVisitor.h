@@ -26,7 +26,9 @@ struct ReferenceSlot {
 class FieldVisitor;
 
 template <class T>
-concept HasFields = requires(T& t, FieldVisitor& v) { t.Fields(v); };
+concept HasFields = requires(T& t, FieldVisitor& v) {
+    t.Fields(v);
+};
 
 template <class T>
 struct IsRef : std::false_type {};
@@ -43,8 +45,9 @@ struct IsRefVector<std::vector<Ref<T>, A>> : std::true_type {};
 template <class T>
 struct IsRecordVector : std::false_type {};
 template <class T, class A>
-    requires HasFields<T>
-struct IsRecordVector<std::vector<T, A>> : std::true_type {};
+requires HasFields<T>
+struct IsRecordVector<std::vector<T, A>> : std::true_type {
+};
 
 // Walks the serialised fields of a component (its Fields function) to read them from data or write them out.
 // Plain values go through JSON conversion (numbers, text, enums as integers, math types, and any type with

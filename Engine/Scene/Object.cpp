@@ -12,6 +12,8 @@ Object::Object() : _instanceId(g_nextInstanceId++), _liveness(std::make_shared<d
     _liveness->object = this;
 }
 
-Object::~Object() { MarkDead(); }
+Object::~Object() {
+    MarkDead();
+}
 
 }  // namespace engine

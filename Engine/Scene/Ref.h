@@ -22,8 +22,8 @@ public:
     Ref(T& object) : Ref(&object) {}
 
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : _object(other.Get()), _liveness(other.GetLivenessBlock()) {}
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other)
+        : _object(other.Get()), _liveness(other.GetLivenessBlock()) {}
 
     bool IsAlive() const { return _liveness && _liveness->object != nullptr; }
     explicit operator bool() const { return IsAlive(); }
@@ -61,8 +61,9 @@ private:
     T& Checked() const {
         if (!IsAlive()) {
             throw MissingObjectError(std::string("The object of type ") + typeid(T).name() +
-                                     (WasAssigned() ? " has been destroyed but you are still trying to access it"
-                                                    : " is not assigned"));
+                                     (WasAssigned()
+                                          ? " has been destroyed but you are still trying to access it"
+                                          : " is not assigned"));
         }
         return *_object;
     }

@@ -34,16 +34,22 @@ void AsyncOperation::Finish() {
     }
 }
 
-void SceneManager::Register(std::string name, Builder builder) { Registry()[std::move(name)] = std::move(builder); }
+void SceneManager::Register(std::string name, Builder builder) {
+    Registry()[std::move(name)] = std::move(builder);
+}
 
-bool SceneManager::IsRegistered(std::string_view name) { return Registry().find(name) != Registry().end(); }
+bool SceneManager::IsRegistered(std::string_view name) {
+    return Registry().find(name) != Registry().end();
+}
 
 SceneManager::Builder SceneManager::BuilderOf(std::string_view name) {
     auto it = Registry().find(name);
     return it == Registry().end() ? Builder() : it->second;
 }
 
-void SceneManager::Reset() { Registry().clear(); }
+void SceneManager::Reset() {
+    Registry().clear();
+}
 
 Scene& SceneManager::LoadScene(std::string_view name, LoadSceneMode mode) {
     return Application::Get().LoadSceneNow(name, mode == LoadSceneMode::Single);

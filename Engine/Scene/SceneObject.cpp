@@ -21,7 +21,9 @@ SceneObject::~SceneObject() {
     _components.clear();
 }
 
-Ref<SceneObject> SceneObject::Create(std::string name) { return Create(std::move(name), nullptr); }
+Ref<SceneObject> SceneObject::Create(std::string name) {
+    return Create(std::move(name), nullptr);
+}
 
 Ref<SceneObject> SceneObject::Create(std::string name, SceneObject* parent) {
     return CreateIn(std::move(name), parent, std::make_unique<Transform>());
@@ -221,7 +223,8 @@ void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
         return;
     }
     if (parent && parent->IsChildOf(*this)) {
-        Log::Error(fmt::format("Can't make '{}' a child of its own descendant '{}'", _name, parent->_name), this);
+        Log::Error(fmt::format("Can't make '{}' a child of its own descendant '{}'", _name, parent->_name),
+                   this);
         return;
     }
     Placement world = _transform->GetWorldPlacement();

@@ -160,7 +160,8 @@ private:
 
     Component& AttachComponent(std::unique_ptr<Component> component);
     Transform& ReplaceTransform(std::unique_ptr<Transform> transform);
-    static Ref<SceneObject> CreateIn(std::string name, SceneObject* parent, std::unique_ptr<Transform> transform);
+    static Ref<SceneObject> CreateIn(std::string name, SceneObject* parent,
+                                     std::unique_ptr<Transform> transform);
 
     // Ownership moves between parents and scene roots.
     std::unique_ptr<SceneObject> Detach();

@@ -11,31 +11,57 @@ const TimeState* State() {
 }
 }  // namespace
 
-float Time::DeltaTime() { return State() ? static_cast<float>(State()->DeltaTime) : 0.f; }
-float Time::UnscaledDeltaTime() { return State() ? static_cast<float>(State()->UnscaledDeltaTime) : 0.f; }
-float Time::GameTime() { return static_cast<float>(GameTimeAsDouble()); }
-double Time::GameTimeAsDouble() { return State() ? State()->GameTime : 0.0; }
-float Time::UnscaledTime() { return static_cast<float>(UnscaledTimeAsDouble()); }
-double Time::UnscaledTimeAsDouble() { return State() ? State()->UnscaledTime : 0.0; }
-float Time::RealtimeSinceStartup() { return static_cast<float>(RealtimeSinceStartupAsDouble()); }
-double Time::RealtimeSinceStartupAsDouble() { return State() ? State()->Realtime : 0.0; }
+float Time::DeltaTime() {
+    return State() ? static_cast<float>(State()->DeltaTime) : 0.f;
+}
+float Time::UnscaledDeltaTime() {
+    return State() ? static_cast<float>(State()->UnscaledDeltaTime) : 0.f;
+}
+float Time::GameTime() {
+    return static_cast<float>(GameTimeAsDouble());
+}
+double Time::GameTimeAsDouble() {
+    return State() ? State()->GameTime : 0.0;
+}
+float Time::UnscaledTime() {
+    return static_cast<float>(UnscaledTimeAsDouble());
+}
+double Time::UnscaledTimeAsDouble() {
+    return State() ? State()->UnscaledTime : 0.0;
+}
+float Time::RealtimeSinceStartup() {
+    return static_cast<float>(RealtimeSinceStartupAsDouble());
+}
+double Time::RealtimeSinceStartupAsDouble() {
+    return State() ? State()->Realtime : 0.0;
+}
 float Time::TimeSinceSceneLoad() {
     return State() ? static_cast<float>(State()->GameTime - State()->SceneLoadTime) : 0.f;
 }
-float Time::TimeScale() { return State() ? static_cast<float>(State()->TimeScale) : 1.f; }
+float Time::TimeScale() {
+    return State() ? static_cast<float>(State()->TimeScale) : 1.f;
+}
 void Time::SetTimeScale(float scale) {
     if (auto* app = Application::Current()) {
         app->GetTime().TimeScale = scale < 0 ? 0 : scale;
     }
 }
-float Time::FixedDeltaTime() { return State() ? static_cast<float>(State()->FixedDeltaTime) : 1.f / 60.f; }
+float Time::FixedDeltaTime() {
+    return State() ? static_cast<float>(State()->FixedDeltaTime) : 1.f / 60.f;
+}
 void Time::SetFixedDeltaTime(float seconds) {
     if (auto* app = Application::Current(); app && seconds > 0) {
         app->GetTime().FixedDeltaTime = seconds;
     }
 }
-float Time::FixedTime() { return State() ? static_cast<float>(State()->FixedTime) : 0.f; }
-bool Time::InFixedTimeStep() { return State() && State()->InFixedStep; }
-int64_t Time::FrameCount() { return State() ? State()->FrameCount : 0; }
+float Time::FixedTime() {
+    return State() ? static_cast<float>(State()->FixedTime) : 0.f;
+}
+bool Time::InFixedTimeStep() {
+    return State() && State()->InFixedStep;
+}
+int64_t Time::FrameCount() {
+    return State() ? State()->FrameCount : 0;
+}
 
 }  // namespace engine

@@ -52,7 +52,9 @@ EngineTest::EngineTest() {
     _app = std::make_unique<engine::Application>(settings);
 }
 
-void EngineTest::DestroyApp() { _app.reset(); }
+void EngineTest::DestroyApp() {
+    _app.reset();
+}
 
 void EngineTest::TearDown() {
     if (_tornDown) {
@@ -66,7 +68,9 @@ void EngineTest::TearDown() {
     std::filesystem::remove_all(_root, ec);
 }
 
-EngineTest::~EngineTest() { EngineTest::TearDown(); }
+EngineTest::~EngineTest() {
+    EngineTest::TearDown();
+}
 
 void EngineTest::WriteResource(const std::string& relativePath, const std::string& content) {
     auto path = _resourceDir / relativePath;

@@ -142,9 +142,8 @@ TEST_F(ApplicationTest, BootLoadsTheFirstSceneWakesItThenCallsTheEntryHook) {
         r.Log = &log;
         log.Add("built");
     });
-    Application::SetEntryHook([&] {
-        log.Add(std::string("entry in ") + SceneManager::GetActiveScene()->GetName());
-    });
+    Application::SetEntryHook(
+        [&] { log.Add(std::string("entry in ") + SceneManager::GetActiveScene()->GetName()); });
     App().Boot("Loading");
     EXPECT_THAT(log.Events, ElementsAre("built", "c.Awake", "c.OnEnable", "entry in Loading"));
     EXPECT_FALSE(SceneManager::IsLoaded("Untitled"));
@@ -162,7 +161,8 @@ TEST_F(ApplicationTest, AsyncLoadCompletesInALaterFrame) {
     EXPECT_EQ(completedAt, 1);
     EXPECT_TRUE(SceneManager::IsLoaded("Core"));
     EXPECT_NE(SceneManager::Find("CoreRoot"), nullptr);
-    EXPECT_EQ(SceneManager::GetActiveScene()->GetName(), "Untitled") << "an additive load keeps the active scene";
+    EXPECT_EQ(SceneManager::GetActiveScene()->GetName(), "Untitled")
+        << "an additive load keeps the active scene";
 }
 
 TEST_F(ApplicationTest, UnloadDestroysTheScenesObjectsWithTheirHooks) {
