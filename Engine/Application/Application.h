@@ -105,6 +105,7 @@ private:
     friend class SceneObject;
     friend class Component;
     friend class SceneManager;
+    friend class World;
 
     void NextStage() { ++_stageSeq; }
     void RunStageHandlers(FrameStage stage);
