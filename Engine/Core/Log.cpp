@@ -109,9 +109,9 @@ struct LogCapture::State {
     bool echo = false;
 };
 
-LogCapture::LogCapture(bool echo) : _state(new State) {
+LogCapture::LogCapture(bool echo) : _state(std::make_shared<State>()) {
     _state->echo = echo;
-    State* state = _state;
+    std::shared_ptr<State> state = _state;
     _sinkId = Log::AddSink([state](const LogEntry& e) {
         std::lock_guard lock(state->mutex);
         state->entries.push_back(e);
@@ -130,7 +130,6 @@ LogCapture::~LogCapture() {
         std::lock_guard lock(s.mutex);
         s.silencers--;
     }
-    delete _state;
 }
 
 std::vector<LogEntry> LogCapture::Entries() const {

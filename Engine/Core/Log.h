@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -59,7 +60,7 @@ public:
 
 private:
     struct State;
-    State* _state;
+    std::shared_ptr<State> _state;  // shared with the sink, which may still be running on another thread
     int _sinkId;
 };
 

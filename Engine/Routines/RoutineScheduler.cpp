@@ -14,6 +14,18 @@ namespace engine {
 namespace {
 // Sums of 1/60 s steps are not exact; a wait ends when it is this close to its length.
 constexpr double TimeEpsilon = 1e-7;
+
+// The pass of the frame that can end a wait of this kind.
+size_t PhaseOf(WaitKind kind) {
+    switch (kind) {
+        case WaitKind::FixedUpdate:
+            return static_cast<size_t>(RoutinePhase::FixedUpdate);
+        case WaitKind::EndOfFrame:
+            return static_cast<size_t>(RoutinePhase::EndOfFrame);
+        default:
+            return static_cast<size_t>(RoutinePhase::Frame);
+    }
+}
 }  // namespace
 
 RoutineState::~RoutineState() {
@@ -66,6 +78,8 @@ void RoutineScheduler::Stop(RoutineState& state) {
         return;
     }
     state.Stopped = true;
+    _needsCompact = true;
+    ForgetWait(state);
     if (!state.Running && state.Root) {
         // Destroying the root frame destroys the frames of the routines it waits on.
         auto root = std::exchange(state.Root, {});
@@ -79,6 +93,15 @@ void RoutineScheduler::StopAll() {
         Stop(*state);
     }
     _routines.clear();
+    _waiting = {};
+    _needsCompact = false;
+}
+
+void RoutineScheduler::ForgetWait(RoutineState& state) {
+    if (state.Wait.Kind != WaitKind::None) {
+        --_waiting[PhaseOf(state.Wait.Kind)];
+        state.Wait = {};
+    }
 }
 
 void RoutineScheduler::BeginWait(RoutineState& state, std::coroutine_handle<> frame, WaitRequest request) {
@@ -90,6 +113,7 @@ void RoutineScheduler::BeginWait(RoutineState& state, std::coroutine_handle<> fr
     // A wait begun inside a fixed step ends after that step; elsewhere after the next one.
     state.FixedTarget = time.InFixedStep ? time.FixedStepCount : time.FixedStepCount + 1;
     state.Wait = std::move(request);
+    ++_waiting[PhaseOf(state.Wait.Kind)];
 }
 
 bool RoutineScheduler::IsDue(RoutineState& state, RoutinePhase phase) {
@@ -123,7 +147,7 @@ bool RoutineScheduler::IsDue(RoutineState& state, RoutinePhase phase) {
 
 void RoutineScheduler::Run(const std::shared_ptr<RoutineState>& state) {
     state->Running = true;
-    state->Wait = {};
+    ForgetWait(*state);
     try {
         state->Current.resume();
     } catch (const std::exception& e) {
@@ -145,25 +169,35 @@ void RoutineScheduler::Run(const std::shared_ptr<RoutineState>& state) {
             }
         }
     }
-    if (state->IsOver() && state->Root) {
-        auto root = std::exchange(state->Root, {});
-        root.destroy();
+    if (state->IsOver()) {
+        _needsCompact = true;
+        if (state->Root) {
+            auto root = std::exchange(state->Root, {});
+            root.destroy();
+        }
     }
 }
 
 void RoutineScheduler::Resume(RoutinePhase phase) {
     // Routines started while resuming are appended; their waits begin at this stage, so they are not due.
     // The list may grow while a routine runs, so it is indexed, and a running routine holds its own state.
-    bool ended = false;
+    // A pass that no routine waits for only tidies up.
+    if (_waiting[static_cast<size_t>(phase)] > 0) {
+        ResumeDue(phase);
+    }
+    if (_needsCompact) {
+        Compact();
+    }
+}
+
+void RoutineScheduler::ResumeDue(RoutinePhase phase) {
     for (size_t i = 0; i < _routines.size(); ++i) {
         RoutineState& state = *_routines[i];
         if (state.IsOver()) {
-            ended = true;
             continue;
         }
         if (!state.HostLiveness || !state.HostLiveness->object) {
             Stop(state);
-            ended = true;
             continue;
         }
         bool due = false;
@@ -172,21 +206,17 @@ void RoutineScheduler::Resume(RoutinePhase phase) {
         } catch (const std::exception& e) {
             Log::Error(fmt::format("Exception in routine wait: {}", e.what()), state.Host);
             Stop(state);
-            ended = true;
             continue;
         }
         if (due) {
             std::shared_ptr<RoutineState> running = _routines[i];
             Run(running);
-            ended = ended || running->IsOver();
         }
-    }
-    if (ended) {
-        Compact();
     }
 }
 
 void RoutineScheduler::Compact() {
+    _needsCompact = false;
     std::erase_if(_routines, [](const std::shared_ptr<RoutineState>& s) { return s->IsOver(); });
 }
 

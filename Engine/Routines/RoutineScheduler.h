@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -55,11 +56,16 @@ public:
 
 private:
     bool IsDue(RoutineState& state, RoutinePhase phase);
+    void ResumeDue(RoutinePhase phase);
     void Run(const std::shared_ptr<RoutineState>& state);
+    void ForgetWait(RoutineState& state);
     void Compact();
 
     Application& _app;
     std::vector<std::shared_ptr<RoutineState>> _routines;
+    // How many routines wait for each pass of the frame.
+    std::array<size_t, 3> _waiting{};
+    bool _needsCompact = false;
 };
 
 }  // namespace engine
