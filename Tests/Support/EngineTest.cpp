@@ -1,5 +1,6 @@
 #include "Tests/Support/EngineTest.h"
 
+#include <cstdio>
 #include <fstream>
 #include <random>
 
@@ -62,6 +63,12 @@ void EngineTest::TearDown() {
     }
     _tornDown = true;
     _app.reset();
+    if (HasFailure() && _logs) {
+        // A failing test shows what the game logged.
+        for (const auto& e : _logs->Entries()) {
+            std::fprintf(stderr, "[%s] %s\n", engine::Log::LevelName(e.Level), e.Message.c_str());
+        }
+    }
     ResetAllStatics();
     _logs.reset();
     std::error_code ec;
