@@ -11,6 +11,7 @@
 #include "Engine/Core/Random.h"
 #include "Engine/Resources/Resources.h"
 #include "Engine/Scene/Component.h"
+#include "Engine/Scene/HookGuard.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Scene/SceneObject.h"
@@ -27,17 +28,6 @@ std::function<void()> g_entryHook;
 
 // Bounds the work of one long frame, as a device does after a stall.
 constexpr int MaxFixedStepsPerFrame = 8;
-
-template <class F>
-void Guarded(Component& c, const char* hook, F&& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        Log::Error(fmt::format("Exception in {}.{}: {}", c.GetTypeName(), hook, e.what()), &c);
-    } catch (...) {
-        Log::Error(fmt::format("Exception in {}.{}", c.GetTypeName(), hook), &c);
-    }
-}
 
 }  // namespace
 
@@ -160,23 +150,13 @@ void Application::Step(double delta) {
     // 4. Start, Update
     NextStage();
     RunStarts();
-    for (size_t i = 0; i < _frameList.size(); ++i) {
-        Component* c = _frameList[i];
-        if (c && c->_started) {
-            Guarded(*c, "Update", [c] { c->Update(); });
-        }
-    }
+    CallStarted("Update", &Component::Update);
     // 5. routines waiting for a frame or for time
     NextStage();
     _routines->Resume(RoutinePhase::Frame);
     // 6. LateUpdate
     NextStage();
-    for (size_t i = 0; i < _frameList.size(); ++i) {
-        Component* c = _frameList[i];
-        if (c && c->_started) {
-            Guarded(*c, "LateUpdate", [c] { c->LateUpdate(); });
-        }
-    }
+    CallStarted("LateUpdate", &Component::LateUpdate);
     // 7. tweens, 8. draw
     NextStage();
     RunStageHandlers(FrameStage::Tweens);
@@ -207,18 +187,23 @@ void Application::RunFixedSteps() {
         t.FixedStepCount++;
         t.FixedTime += t.FixedDeltaTime;
         RunStarts();
-        for (size_t i = 0; i < _frameList.size(); ++i) {
-            Component* c = _frameList[i];
-            if (c && c->_started) {
-                Guarded(*c, "FixedUpdate", [c] { c->FixedUpdate(); });
-            }
-        }
+        CallStarted("FixedUpdate", &Component::FixedUpdate);
         NextStage();
         _routines->Resume(RoutinePhase::FixedUpdate);
         t.InFixedStep = false;
     }
     if (steps == MaxFixedStepsPerFrame) {
         t.FixedAccumulator = std::fmod(t.FixedAccumulator, t.FixedDeltaTime);
+    }
+}
+
+void Application::CallStarted(const char* hook, void (Component::*method)()) {
+    // Indexed: components switched on during the walk are appended, and have not started yet.
+    for (size_t i = 0; i < _frameList.size(); ++i) {
+        Component* c = _frameList[i];
+        if (c && c->_started) {
+            GuardHook(*c, hook, [c, method] { (c->*method)(); });
+        }
     }
 }
 
@@ -231,7 +216,7 @@ void Application::RunStarts() {
             Component* c = ref.Get();
             if (c && !c->_started && c->_on) {
                 c->_started = true;
-                Guarded(*c, "Start", [c] { c->Start(); });
+                GuardHook(*c, "Start", [c] { c->Start(); });
             }
         }
     }
@@ -278,7 +263,7 @@ void Application::FinishQuit() {
         return;
     }
     BroadcastLifecycle(
-        [](Component& c) { Guarded(c, "OnApplicationQuit", [&c] { c.OnApplicationQuit(); }); });
+        [](Component& c) { GuardHook(c, "OnApplicationQuit", [&c] { c.OnApplicationQuit(); }); });
     try {
         Preferences::Flush();
     } catch (const std::exception& e) {
@@ -289,14 +274,15 @@ void Application::FinishQuit() {
 
 void Application::SetPaused(bool paused) {
     _paused = paused;
-    BroadcastLifecycle(
-        [paused](Component& c) { Guarded(c, "OnApplicationPause", [&] { c.OnApplicationPause(paused); }); });
+    BroadcastLifecycle([paused](Component& c) {
+        GuardHook(c, "OnApplicationPause", [&] { c.OnApplicationPause(paused); });
+    });
 }
 
 void Application::SetFocused(bool focused) {
     _focused = focused;
     BroadcastLifecycle([focused](Component& c) {
-        Guarded(c, "OnApplicationFocus", [&] { c.OnApplicationFocus(focused); });
+        GuardHook(c, "OnApplicationFocus", [&] { c.OnApplicationFocus(focused); });
     });
 }
 
@@ -427,7 +413,7 @@ void Application::DestroyObjectNow(SceneObject& object) {
         for (auto& c : o->_components) {
             if (c->_awoken && c->IsAlive()) {
                 Component* raw = c.get();
-                Guarded(*raw, "OnDestroy", [raw] { raw->OnDestroy(); });
+                GuardHook(*raw, "OnDestroy", [raw] { raw->OnDestroy(); });
             }
         }
     }
@@ -453,7 +439,7 @@ void Application::DestroyComponentNow(Component& component) {
     component.RefreshState();
     component.StopAllRoutines();
     if (component._awoken) {
-        Guarded(component, "OnDestroy", [&component] { component.OnDestroy(); });
+        GuardHook(component, "OnDestroy", [&component] { component.OnDestroy(); });
     }
     RemoveFromFrames(component);
     component.MarkDead();

@@ -111,6 +111,8 @@ private:
     void RunStageHandlers(FrameStage stage);
     void RunFixedSteps();
     void RunStarts();
+    // Calls the hook on every component that is on and has started, in the order they switched on.
+    void CallStarted(const char* hook, void (Component::*method)());
     void ProcessDestroyQueue();
     void ProcessSceneOperations();
     void FinishQuit();

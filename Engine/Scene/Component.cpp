@@ -1,4 +1,5 @@
 #include "Engine/Scene/Component.h"
+#include "Engine/Scene/HookGuard.h"
 
 #include <typeinfo>
 
@@ -11,19 +12,6 @@
 #include "Engine/Scene/SceneObject.h"
 
 namespace engine {
-
-namespace {
-template <class F>
-void Guarded(Component& c, const char* hook, F&& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        Log::Error(fmt::format("Exception in {}.{}: {}", c.GetTypeName(), hook, e.what()), &c);
-    } catch (...) {
-        Log::Error(fmt::format("Exception in {}.{}", c.GetTypeName(), hook), &c);
-    }
-}
-}  // namespace
 
 Component::Component() = default;
 
@@ -70,7 +58,7 @@ void Component::CallAwake() {
         return;
     }
     _awoken = true;
-    Guarded(*this, "Awake", [&] { Awake(); });
+    GuardHook(*this, "Awake", [&] { Awake(); });
 }
 
 void Component::RefreshState() {
@@ -105,7 +93,7 @@ void Component::SwitchOn() {
             app->QueueStart(*this);
         }
     }
-    Guarded(*this, "OnEnable", [&] { OnEnable(); });
+    GuardHook(*this, "OnEnable", [&] { OnEnable(); });
 }
 
 void Component::SwitchOff() {
@@ -113,7 +101,7 @@ void Component::SwitchOff() {
     if (auto* app = Application::Current(); app && _receivesFrames) {
         app->RemoveFromFrames(*this);
     }
-    Guarded(*this, "OnDisable", [&] { OnDisable(); });
+    GuardHook(*this, "OnDisable", [&] { OnDisable(); });
 }
 
 RoutineHandle Component::StartRoutine(Routine routine) {
