@@ -13,6 +13,7 @@
 #include "Engine/Core/ThreadPool.h"
 #include "Engine/Resources/Resources.h"
 #include "Engine/Scene/SceneManager.h"
+#include "Engine/Storage/AtomicFile.h"
 #include "Engine/Storage/DataFolder.h"
 #include "Engine/Storage/Preferences.h"
 
@@ -31,6 +32,7 @@ void ResetAllStatics() {
     engine::Guid::Reset();
     engine::Random::Reset();
     engine::Log::Reset();
+    engine::AtomicFile::SetFaultHookForTests(nullptr);
 }
 
 EngineTest::EngineTest() {

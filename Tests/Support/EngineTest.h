@@ -51,4 +51,11 @@ private:
 // Resets every static of the engine and the game.
 void ResetAllStatics();
 
+// For tests of a static facility that need no application: every static is reset before and after.
+class StaticsTest : public ::testing::Test {
+protected:
+    StaticsTest() { ResetAllStatics(); }
+    ~StaticsTest() override { ResetAllStatics(); }
+};
+
 }  // namespace zktest

@@ -1,4 +1,5 @@
 #include "Engine/Core/Guid.h"
+#include "Tests/Support/EngineTest.h"
 
 #include <gtest/gtest.h>
 
@@ -9,10 +10,8 @@
 namespace engine {
 namespace {
 
-class GuidTest : public ::testing::Test {
+class GuidTest : public zktest::StaticsTest {
 protected:
-    void TearDown() override { Guid::Reset(); }
-
     static Guid Sample() {
         return Guid(Guid::Bytes{0x00, 0x11, 0x22, 0x33, 0x44, 0x55, 0x66, 0x77, 0x88, 0x99, 0xaa, 0xbb, 0xcc,
                                 0xdd, 0xee, 0xff});

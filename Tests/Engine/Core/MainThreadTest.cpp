@@ -7,15 +7,12 @@
 #include <vector>
 
 #include "Engine/Core/Log.h"
+#include "Tests/Support/EngineTest.h"
 
 namespace engine {
 namespace {
 
-class MainThreadTest : public ::testing::Test {
-protected:
-    void SetUp() override { MainThread::Reset(); }
-    void TearDown() override { MainThread::Reset(); }
-};
+class MainThreadTest : public zktest::StaticsTest {};
 
 TEST_F(MainThreadTest, KnowsTheCapturedThread) {
     EXPECT_FALSE(MainThread::IsMainThread());

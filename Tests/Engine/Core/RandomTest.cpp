@@ -1,4 +1,5 @@
 #include "Engine/Core/Random.h"
+#include "Tests/Support/EngineTest.h"
 
 #include <gtest/gtest.h>
 
@@ -11,11 +12,8 @@
 namespace engine {
 namespace {
 
-class RandomTest : public ::testing::Test {
+class RandomTest : public zktest::StaticsTest {
 protected:
-    void SetUp() override { Random::Reset(); }
-    void TearDown() override { Random::Reset(); }
-
     // A state whose next output is the given word. With the top five bits clear the output rotation
     // is zero, so the output is bits 27..58 of word ^ (word >> 18); solve those bits from the top down.
     static Random::State StateYielding(uint32_t output) {

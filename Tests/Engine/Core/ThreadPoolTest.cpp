@@ -10,15 +10,12 @@
 #include <vector>
 
 #include "Engine/Core/Log.h"
+#include "Tests/Support/EngineTest.h"
 
 namespace engine {
 namespace {
 
-class ThreadPoolTest : public ::testing::Test {
-protected:
-    void SetUp() override { ThreadPool::ResetShared(); }
-    void TearDown() override { ThreadPool::ResetShared(); }
-};
+class ThreadPoolTest : public zktest::StaticsTest {};
 
 TEST_F(ThreadPoolTest, RunsEveryTaskOnItsWorkers) {
     ThreadPool pool(4);

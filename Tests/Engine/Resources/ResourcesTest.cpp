@@ -12,6 +12,7 @@
 
 #include "Engine/Core/Errors.h"
 #include "Engine/Core/Log.h"
+#include "Tests/Support/EngineTest.h"
 
 namespace engine {
 namespace {
@@ -19,10 +20,9 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::ordered_json;
 
-class ResourcesTest : public ::testing::Test {
+class ResourcesTest : public zktest::StaticsTest {
 protected:
     void SetUp() override {
-        Resources::Reset();
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         _base = fs::temp_directory_path() / fmt::format("zk_resources_{}_{}", ::getpid(), info->name());
         fs::remove_all(_base);
@@ -32,7 +32,6 @@ protected:
     }
 
     void TearDown() override {
-        Resources::Reset();
         std::error_code ec;
         fs::remove_all(_base, ec);
     }

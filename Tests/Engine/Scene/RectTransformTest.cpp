@@ -5,6 +5,7 @@
 
 #include "Engine/Scene/SceneObject.h"
 #include "Tests/Support/EngineTest.h"
+#include "Tests/Support/MathAssertions.h"
 
 namespace engine {
 namespace {
@@ -12,20 +13,11 @@ namespace {
 constexpr float kTol = 1e-3f;
 
 ::testing::AssertionResult Near(Vector3 actual, Vector3 expected, float tol = kTol) {
-    if (Vector3::Approximately(actual, expected, tol)) {
-        return ::testing::AssertionSuccess();
-    }
-    return ::testing::AssertionFailure()
-           << "got (" << actual.x << ", " << actual.y << ", " << actual.z << "), expected (" << expected.x
-           << ", " << expected.y << ", " << expected.z << ")";
+    return zktest::NearVector(actual, expected, tol);
 }
 
 ::testing::AssertionResult Near(Vector2 actual, Vector2 expected, float tol = kTol) {
-    if (Vector2::Approximately(actual, expected, tol)) {
-        return ::testing::AssertionSuccess();
-    }
-    return ::testing::AssertionFailure() << "got (" << actual.x << ", " << actual.y << "), expected ("
-                                         << expected.x << ", " << expected.y << ")";
+    return zktest::NearVector(actual, expected, tol);
 }
 
 ::testing::AssertionResult SameCorners(const std::array<Vector3, 4>& actual,

@@ -4,6 +4,7 @@
 
 #include "Engine/Scene/SceneObject.h"
 #include "Tests/Support/EngineTest.h"
+#include "Tests/Support/MathAssertions.h"
 
 namespace engine {
 namespace {
@@ -11,12 +12,7 @@ namespace {
 constexpr float kTol = 1e-4f;
 
 ::testing::AssertionResult Near(Vector3 actual, Vector3 expected, float tol = kTol) {
-    if (Vector3::Approximately(actual, expected, tol)) {
-        return ::testing::AssertionSuccess();
-    }
-    return ::testing::AssertionFailure()
-           << "got (" << actual.x << ", " << actual.y << ", " << actual.z << "), expected (" << expected.x
-           << ", " << expected.y << ", " << expected.z << ")";
+    return zktest::NearVector(actual, expected, tol);
 }
 
 class TransformTest : public zktest::EngineTest {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "Tests/Engine/Storage/TempFolder.h"
+#include "Tests/Support/EngineTest.h"
 
 namespace engine {
 namespace {
@@ -17,10 +18,8 @@ struct CrashAt {
     std::string stage;
 };
 
-class AtomicFileTest : public ::testing::Test {
+class AtomicFileTest : public zktest::StaticsTest {
 protected:
-    void TearDown() override { AtomicFile::SetFaultHookForTests(nullptr); }
-
     TempFolder _folder;
 };
 

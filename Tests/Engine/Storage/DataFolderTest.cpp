@@ -8,6 +8,7 @@
 
 #include "Engine/Core/Log.h"
 #include "Tests/Engine/Storage/TempFolder.h"
+#include "Tests/Support/EngineTest.h"
 
 namespace engine {
 namespace {
@@ -40,11 +41,8 @@ private:
     std::optional<std::string> _old;
 };
 
-class DataFolderTest : public ::testing::Test {
+class DataFolderTest : public zktest::StaticsTest {
 protected:
-    void SetUp() override { DataFolder::Reset(); }
-    void TearDown() override { DataFolder::Reset(); }
-
     TempFolder _folder;
 };
 

@@ -10,22 +10,16 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Storage/DataFolder.h"
 #include "Tests/Engine/Storage/TempFolder.h"
+#include "Tests/Support/EngineTest.h"
 
 namespace engine {
 namespace {
 
 using engine::testing::TempFolder;
 
-class PreferencesTest : public ::testing::Test {
+class PreferencesTest : public zktest::StaticsTest {
 protected:
-    void SetUp() override {
-        DataFolder::SetPath(_folder.Path());
-        Preferences::Reset();
-    }
-    void TearDown() override {
-        Preferences::Reset();
-        DataFolder::Reset();
-    }
+    void SetUp() override { DataFolder::SetPath(_folder.Path()); }
 
     std::filesystem::path File() const { return _folder / "preferences.json"; }
     std::filesystem::path Corrupt() const { return _folder / "preferences.json.corrupt"; }

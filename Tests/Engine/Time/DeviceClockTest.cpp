@@ -1,4 +1,5 @@
 #include "Engine/Time/DeviceClock.h"
+#include "Tests/Support/EngineTest.h"
 
 #include <gtest/gtest.h>
 #include <time.h>
@@ -12,11 +13,7 @@ namespace {
 
 using namespace std::chrono;
 
-class DeviceClockTest : public ::testing::Test {
-protected:
-    void SetUp() override { DeviceClock::Reset(); }
-    void TearDown() override { DeviceClock::Reset(); }
-};
+class DeviceClockTest : public zktest::StaticsTest {};
 
 // Runs with the process time zone set to a POSIX TZ rule, then puts the old zone back.
 class ScopedTimeZone {
