@@ -12,6 +12,7 @@
 #include "Engine/Application/Application.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Storage/DataFolder.h"
+#include "Source/Game/GameEntry.h"
 
 namespace {
 
@@ -39,6 +40,7 @@ int Run(const app::CommandLine& options) {
     {
         engine::Application application(settings);
         content::RegisterScenes();
+        game::InstallGameEntry();
         application.Boot("Loading");
         if (options.Frames || options.Seconds) {
             app::RunBounded(application, options.Frames, options.Seconds, app::QuitSignals::Requested());

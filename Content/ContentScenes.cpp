@@ -2,13 +2,18 @@
 
 #include "Engine/Scene/Scene.h"
 #include "Engine/Scene/SceneManager.h"
+#include "Engine/Scene/SceneObject.h"
+#include "Source/Core/Services/ServiceTicker.h"
 
 namespace content {
 
 namespace {
 
 // Each builder creates the scene's objects when the scene loads.
-void BuildLoading(engine::Scene&) {}
+// The ticker stays in "Loading", which stays loaded for the whole run.
+void BuildLoading(engine::Scene&) {
+    engine::SceneObject::Create("ServiceTicker")->AddComponent<game::ServiceTicker>();
+}
 void BuildCore(engine::Scene&) {}
 void BuildGameplay(engine::Scene&) {}
 void BuildMeta(engine::Scene&) {}

@@ -90,7 +90,14 @@ void Application::Boot(std::string_view firstScene) {
     _booted = true;
     LoadSceneNow(firstScene, true);
     if (g_entryHook) {
-        g_entryHook();
+        // A failing start is logged and the run goes on, as with any other hook.
+        try {
+            g_entryHook();
+        } catch (const std::exception& e) {
+            Log::Error(fmt::format("Exception in the start-up hook: {}", e.what()));
+        } catch (...) {
+            Log::Error("Exception in the start-up hook");
+        }
     }
 }
 

@@ -1,6 +1,25 @@
 #include "Engine/Core/Stopwatch.h"
 
+#include "Engine/Core/StaticReset.h"
+
 namespace engine {
+
+namespace {
+std::function<Stopwatch::Clock::time_point()>& TimeSource() {
+    static std::function<Stopwatch::Clock::time_point()> source;
+    return source;
+}
+[[maybe_unused]] const bool Registered = StaticReset::Register("Stopwatch", [] { TimeSource() = nullptr; });
+}  // namespace
+
+void Stopwatch::SetTimeSourceForTests(std::function<Clock::time_point()> now) {
+    TimeSource() = std::move(now);
+}
+
+Stopwatch::Clock::time_point Stopwatch::Now() {
+    auto& source = TimeSource();
+    return source ? source() : Clock::now();
+}
 
 Stopwatch Stopwatch::StartNew() {
     Stopwatch watch;
@@ -12,7 +31,7 @@ void Stopwatch::Start() {
     if (_running) {
         return;
     }
-    _startedAt = Clock::now();
+    _startedAt = Now();
     _running = true;
 }
 
@@ -20,7 +39,7 @@ void Stopwatch::Stop() {
     if (!_running) {
         return;
     }
-    _accumulated += Clock::now() - _startedAt;
+    _accumulated += Now() - _startedAt;
     _running = false;
 }
 
@@ -31,13 +50,13 @@ void Stopwatch::Reset() {
 
 void Stopwatch::Restart() {
     _accumulated = Clock::duration::zero();
-    _startedAt = Clock::now();
+    _startedAt = Now();
     _running = true;
 }
 
 Stopwatch::Clock::duration Stopwatch::Elapsed() const {
     if (_running) {
-        return _accumulated + (Clock::now() - _startedAt);
+        return _accumulated + (Now() - _startedAt);
     }
     return _accumulated;
 }

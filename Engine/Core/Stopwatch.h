@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 
 namespace engine {
 
@@ -23,6 +24,11 @@ public:
     int64_t ElapsedMilliseconds() const;
     double ElapsedSeconds() const;
     Clock::duration Elapsed() const;
+
+    // Every stopwatch reads this clock instead of the monotonic one (nullptr: the monotonic clock again),
+    // so tests can time work without sleeping.
+    static void SetTimeSourceForTests(std::function<Clock::time_point()> now);
+    static Clock::time_point Now();
 
 private:
     Clock::duration _accumulated{};

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace game {
+
+class IServiceEventDispatcher {
+public:
+    virtual ~IServiceEventDispatcher() = default;
+    virtual void Shutdown() = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace game {
+
+// A unit of the player on the battlefield (a logic object with a pooled view). Its behaviour comes with the
+// characters.
+class HeroCharacter {
+public:
+    virtual ~HeroCharacter() = default;
+    // Ends the character: out of every list, its view back in its pool.
+    virtual void Destroy() {}
+};
+
+}  // namespace game

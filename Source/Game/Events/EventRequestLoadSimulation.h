@@ -1,0 +1,10 @@
+#pragma once
+
+#include "Source/Core/Events/EventBase.h"
+
+namespace game {
+
+// The campaign screen's simulation button was pressed.
+class EventRequestLoadSimulation : public EventBase {};
+
+}  // namespace game

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "Source/Core/Events/EventBase.h"
+
+namespace game {
+
+// The player continues after a won level.
+class EventRequestStartNextLevel : public EventBase {};
+
+}  // namespace game

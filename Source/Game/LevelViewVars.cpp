@@ -1,0 +1,83 @@
+#include "Source/Game/LevelViewVars.h"
+
+#include <algorithm>
+
+#include "Engine/Scene/Destroy.h"
+#include "Engine/Scene/SceneObject.h"
+#include "Engine/Time/Time.h"
+#include "Source/Game/Battle/EnemyCharacter.h"
+#include "Source/Game/Battle/HeroCharacter.h"
+#include "Source/Game/Buildings/Building.h"
+#include "Source/Game/Logic/SlowMotionManager.h"
+#include "Source/Game/View/LevelView.h"
+
+namespace game {
+
+namespace {
+
+// Last to first, looking at the list again after each: a destroyed item may take itself (or more) out.
+template <class T>
+void DestroyAll(std::vector<std::shared_ptr<T>>& items) {
+    size_t index = items.size();
+    while (index > 0) {
+        index = std::min(index, items.size());
+        if (index == 0) {
+            break;
+        }
+        --index;
+        std::shared_ptr<T> item = items[index];
+        if (item) {
+            item->Destroy();
+        }
+    }
+    items.clear();
+}
+
+}  // namespace
+
+LevelViewVars::LevelViewVars() {
+    // The card list exists before anyone listens.
+    BuildingCards.SetValue(std::make_shared<BuildingCardList>());
+}
+
+LevelViewVars::~LevelViewVars() = default;
+
+void LevelViewVars::Clear() {
+    IsFightPaused = false;
+    DestroyAll(HeroesOnLevel);
+    DestroyAll(EnemiesOnLevel);
+    DestroyAll(BuildingsOnLevel);
+    if (const auto& cards = BuildingCards.Value()) {
+        cards->clear();
+    }
+    UnitsCapacity.Clear();
+    UnitsCount.Clear();
+    if (game::LevelView* view = LevelView.Get()) {
+        view->ClearBeforeDestroy();
+        engine::Destroy(&view->GetSceneObject());
+    }
+    LevelView.Reset();
+    CurrentLevelOrigin.reset();
+}
+
+void LevelViewVars::StopMovement(const std::string& id) {
+    if (std::find(_timeBlockers.begin(), _timeBlockers.end(), id) == _timeBlockers.end()) {
+        _timeBlockers.push_back(id);
+    }
+    if (SlowMotionManager) {
+        SlowMotionManager->KillSlowMotionTween();
+    }
+    engine::Time::SetTimeScale(0.0f);
+}
+
+void LevelViewVars::ResumeMovement(const std::string& id) {
+    auto found = std::find(_timeBlockers.begin(), _timeBlockers.end(), id);
+    if (found != _timeBlockers.end()) {
+        _timeBlockers.erase(found);
+    }
+    if (_timeBlockers.empty()) {
+        engine::Time::SetTimeScale(1.0f);
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "Source/Core/Services/Service.h"
+#include "Source/Core/Services/ServiceInfoAttribute.h"
+
+namespace game {
+
+// Its behaviour comes with its feature; for now it only takes its place in the start order.
+class DynamicSortingService : public Service {
+public:
+    static constexpr ServiceInfoAttribute ServiceInfo{.Priority = 10};
+};
+
+}  // namespace game
