@@ -20,9 +20,13 @@ public:
         }
     }
 
-    // Time-sliced delivery as a routine on the routine host; its first slice runs inside the call.
+    // Time-sliced delivery as a routine on the routine host; its first slice runs inside the call. Nothing
+    // (an empty handle) while no application runs.
     template <class T>
     engine::RoutineHandle PublishCoroutine(T event, std::function<void()> endAction = {}) {
+        if (!IsRunning()) {
+            return {};
+        }
         return StartOnHost(Bus().PublishCoroutine(std::move(event), std::move(endAction)));
     }
 

@@ -56,16 +56,25 @@ protected:
         ViewEventBus::Publish(event);
     }
 
+    // The event type comes from the handler's parameter, or is given: Subscribe<EventX>(handler).
     template <class F>
     SubscriptionToken Subscribe(F&& handler) {
-        SubscriptionToken token = _eventBus->Subscribe(std::forward<F>(handler));
+        return Subscribe<HandlerEvent<F>>(std::forward<F>(handler));
+    }
+    template <class T, class F>
+    SubscriptionToken Subscribe(F&& handler) {
+        SubscriptionToken token = _eventBus->Subscribe<T>(std::forward<F>(handler));
         _serviceSubscriptionTokens.push_back(token);
         return token;
     }
 
     template <class F>
     SubscriptionToken SubscribeOnView(F&& handler) {
-        SubscriptionToken token = ViewEventBus::Subscribe(std::forward<F>(handler));
+        return SubscribeOnView<HandlerEvent<F>>(std::forward<F>(handler));
+    }
+    template <class T, class F>
+    SubscriptionToken SubscribeOnView(F&& handler) {
+        SubscriptionToken token = ViewEventBus::Subscribe<T>(std::forward<F>(handler));
         _viewSubscriptionTokens.push_back(token);
         return token;
     }
@@ -82,8 +91,9 @@ protected:
         return created;
     }
 
-    // The common service bus, set by the locator before any hook runs.
-    std::shared_ptr<ServiceEventBus> _eventBus;
+    // The common service bus, set by the locator before any hook runs. Every instance works on the one
+    // static bus, so a service made outside the locator (a test) can publish too.
+    std::shared_ptr<ServiceEventBus> _eventBus = std::make_shared<ServiceEventBus>();
     std::vector<SubscriptionToken> _serviceSubscriptionTokens;
     std::vector<SubscriptionToken> _viewSubscriptionTokens;
     std::vector<std::unique_ptr<IServiceEventDispatcher>> _eventsDispatchers;

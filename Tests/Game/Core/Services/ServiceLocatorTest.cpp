@@ -238,6 +238,40 @@ TEST_F(ServiceLocatorTest, AFailingUpdateCostsTheLaterServicesThatOneCall) {
     EXPECT_TRUE(Logs().Contains(engine::LogLevel::Error, "update broke"));
 }
 
+TEST_F(ServiceLocatorTest, TheMainThreadsContextIsSetBeforeAnyOtherServiceStarts) {
+    engine::SynchronizationContext* seenInPreInit = nullptr;
+    g_onPreInit = [&](const std::string&, game::EventVariable<int32_t>&) {
+        seenInPreInit = game::Get::UiContext();
+    };
+    Boot({Entry<1>(20000), ServiceRegistration::Of<game::GameStageService>("GameStageService"), Entry<2>(0)});
+    // S1 starts before the stage service and sees nothing yet; S2 after it.
+    EXPECT_THAT(Of("PreInit"), ElementsAre("S1", "S2"));
+    EXPECT_EQ(seenInPreInit, engine::SynchronizationContext::Current());
+    EXPECT_NE(seenInPreInit, nullptr);
+}
+
+TEST_F(ServiceLocatorTest, AServiceKeepsItsSubscriptionsUntilShutdown) {
+    struct Ping : game::EventBase {};
+    struct Listening : Service {
+        int Heard = 0;
+        void Init() override {
+            Subscribe([this](const Ping&) { ++Heard; });
+            SubscribeOnView<Ping>([this](const Ping&) { ++Heard; });
+        }
+        void Announce() {
+            Publish(Ping{});
+            PublishOnView(Ping{});
+        }
+    };
+    Boot({ServiceRegistration::Of<Listening>("Listening")});
+    auto* service = ServiceLocator::Get<Listening>();
+    service->Announce();
+    EXPECT_EQ(service->Heard, 2);
+    service->Shutdown();
+    service->Announce();
+    EXPECT_EQ(service->Heard, 2);
+}
+
 // The game's own registry, booted as the executable does.
 class GameBootTest : public zktest::EngineTest {
 protected:
