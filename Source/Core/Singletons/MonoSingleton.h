@@ -35,7 +35,7 @@ public:
             return instance;
         }
         std::lock_guard lock(s.LockObject);
-        RememberFirstLoaded("[MonoSingleton]");
+        RememberFirstLoaded("[MonoSingleton]", false);
         return s.Instance.Get();
     }
 
@@ -49,12 +49,7 @@ public:
             return instance;
         }
         std::lock_guard lock(s.LockObject);
-        if (T* found = RememberFirstLoaded("[MonoSingleton]:")) {
-            engine::Log::Warning(
-                fmt::format("[MonoSingleton]: You trying to create instance of {}, but it is "
-                            "already existing!",
-                            engine::TypeName<T>()),
-                found);
+        if (T* found = RememberFirstLoaded("[MonoSingleton]:", true)) {
             return found;
         }
         engine::Ref<engine::SceneObject> object = engine::SceneObject::Create(engine::ShortTypeName<T>());
@@ -118,13 +113,20 @@ protected:
     void OnApplicationQuit() override { GetStatics().Instance.Reset(); }
 
 private:
-    // Remembers the first loaded active object of T, if any, and reports more than one.
-    static T* RememberFirstLoaded(const char* logPrefix) {
+    // Remembers the first loaded active object of T, if any, and reports more than one. Creating one where
+    // one exists is reported first.
+    static T* RememberFirstLoaded(const char* logPrefix, bool creating) {
         auto found = engine::SceneManager::FindObjectsOfType<T>(false);
         if (found.empty()) {
             return nullptr;
         }
         GetStatics().Instance = found.front();
+        if (creating) {
+            engine::Log::Warning(
+                fmt::format("{} You trying to create instance of {}, but it is already existing!", logPrefix,
+                            engine::TypeName<T>()),
+                found.front());
+        }
         if (found.size() > 1) {
             engine::Log::Error(
                 fmt::format("{} Something went really wrong - there should never be more than 1 {}! "
