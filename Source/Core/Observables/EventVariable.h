@@ -53,10 +53,10 @@ public:
         if (EventVariableEquality<T>::Equal(_value, value)) {
             return;
         }
-        Event<const T&> taken = *_listeners;
         _previousValue = std::exchange(_value, std::move(value));
+        // Invoke takes the listeners of this moment; each hears the value of its own notification.
         T current = _value;
-        taken.Invoke(current);
+        _listeners->Invoke(current);
     }
 
     // With execute, calls this one listener at once with the current value.
@@ -90,9 +90,8 @@ public:
 
     // Calls every listener with the current value; nothing changes.
     void ForceEvent() {
-        Event<const T&> taken = *_listeners;
         T current = _value;
-        taken.Invoke(current);
+        _listeners->Invoke(current);
     }
 
     // Removes every listener; the value stays readable and writable.
