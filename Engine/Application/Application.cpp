@@ -18,6 +18,7 @@
 #include "Engine/Scene/Transform.h"
 #include "Engine/Storage/DataFolder.h"
 #include "Engine/Storage/Preferences.h"
+#include "Engine/Tween/Tweens.h"
 
 namespace engine {
 
@@ -166,6 +167,7 @@ void Application::Step(double delta) {
     CallStarted("LateUpdate", &Component::LateUpdate);
     // 7. tweens, 8. draw
     NextStage();
+    Tweens::Update(static_cast<float>(t.DeltaTime), static_cast<float>(t.UnscaledDeltaTime));
     RunStageHandlers(FrameStage::Tweens);
     NextStage();
     RunStageHandlers(FrameStage::Draw);
