@@ -9,6 +9,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/MainThread.h"
 #include "Engine/Core/Random.h"
+#include "Engine/Input/Input.h"
 #include "Engine/Resources/Resources.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/HookGuard.h"
@@ -152,7 +153,9 @@ void Application::Step(double delta) {
     ProcessSceneOperations();
     // 2. input
     NextStage();
+    // The backend feeds input in its handlers; what was fed takes effect here.
     RunStageHandlers(FrameStage::Input);
+    Input::Sample();
     // 3. fixed steps
     RunFixedSteps();
     // 4. Start, Update

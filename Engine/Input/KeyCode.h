@@ -1,0 +1,58 @@
+#pragma once
+
+namespace engine {
+
+// The keys the game reads. Escape doubles as the phone's back key.
+enum class KeyCode {
+    None,
+    Alpha0,
+    Alpha1,
+    Alpha2,
+    Alpha3,
+    Alpha4,
+    Alpha5,
+    Alpha6,
+    Alpha7,
+    Alpha8,
+    Alpha9,
+    A,
+    B,
+    C,
+    D,
+    E,
+    F,
+    G,
+    H,
+    I,
+    J,
+    K,
+    L,
+    M,
+    N,
+    O,
+    P,
+    Q,
+    R,
+    S,
+    T,
+    U,
+    V,
+    W,
+    X,
+    Y,
+    Z,
+    Space,
+    Return,
+    Escape,
+    Backspace,
+    Tab,
+    LeftShift,
+    LeftControl,
+    UpArrow,
+    DownArrow,
+    LeftArrow,
+    RightArrow,
+    Count
+};
+
+}  // namespace engine
