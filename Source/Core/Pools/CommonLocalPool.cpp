@@ -1,0 +1,15 @@
+#include "Source/Core/Pools/CommonLocalPool.h"
+
+#include "Engine/Scene/ComponentRegistry.h"
+
+namespace game {
+
+ZK_REGISTER_COMPONENT(CommonLocalPool);
+
+void CommonLocalPool::Init() {
+    MonoSingleton<CommonLocalPool>::Init();
+    _root = &GetTransform();
+    _pool = std::make_unique<ExpandablePool>(_root);
+}
+
+}  // namespace game
