@@ -1,5 +1,11 @@
 #pragma once
 
+#include <array>
+#include <string_view>
+#include <utility>
+
+#include "Source/Serialization/EnumNames.h"
+
 #include <cstdint>
 
 namespace game {
@@ -8,6 +14,14 @@ namespace game {
 enum class LevelType : int32_t {
     Default = 1,
     BossLevel = 2,
+};
+
+template <>
+struct EnumNames<LevelType> {
+    static constexpr std::array<std::pair<LevelType, std::string_view>, 2> Entries{{
+        {LevelType::Default, "Default"},
+        {LevelType::BossLevel, "BossLevel"},
+    }};
 };
 
 }  // namespace game

@@ -1,14 +1,33 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "Source/Core/Services/Service.h"
 #include "Source/Core/Services/ServiceInfoAttribute.h"
+#include "Source/Storage/ProgressData.h"
 
 namespace game {
 
-// Its behaviour comes with its feature; for now it only takes its place in the start order.
+class GameStatisticService;
+
+// Checks the loaded progress against earlier application versions before it is announced. No migration is
+// needed yet: the record passes unchanged.
 class ProgressValidationService : public Service {
 public:
     static constexpr ServiceInfoAttribute ServiceInfo{.Priority = 10000};
+
+    void Init() override;
+
+    void ValidateGame(ProgressData& progress);
+
+private:
+    void Validate_1_4_0(ProgressData& progress);
+    void Validate_1_6_0(ProgressData& progress);
+    // The version that last wrote the record, as loaded; none or empty for a new record.
+    std::optional<std::string> PreviousAppVersion() const;
+
+    GameStatisticService* _gameStatisticService = nullptr;
 };
 
 }  // namespace game

@@ -1,5 +1,11 @@
 #pragma once
 
+#include <array>
+#include <string_view>
+#include <utility>
+
+#include "Source/Serialization/EnumNames.h"
+
 #include <cstdint>
 
 namespace game {
@@ -16,6 +22,22 @@ enum class BuildingType : int32_t {
     TrainingField = 8,
     MagicHut = 9,
     CannonWorkshop = 10,
+};
+
+template <>
+struct EnumNames<BuildingType> {
+    static constexpr std::array<std::pair<BuildingType, std::string_view>, 10> Entries{{
+        {BuildingType::Well, "Well"},
+        {BuildingType::Sawmill, "Sawmill"},
+        {BuildingType::IronMine, "IronMine"},
+        {BuildingType::Bank, "Bank"},
+        {BuildingType::ChickenCoop, "ChickenCoop"},
+        {BuildingType::Armory, "Armory"},
+        {BuildingType::BoarPen, "BoarPen"},
+        {BuildingType::TrainingField, "TrainingField"},
+        {BuildingType::MagicHut, "MagicHut"},
+        {BuildingType::CannonWorkshop, "CannonWorkshop"},
+    }};
 };
 
 }  // namespace game

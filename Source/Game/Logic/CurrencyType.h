@@ -1,5 +1,11 @@
 #pragma once
 
+#include <array>
+#include <string_view>
+#include <utility>
+
+#include "Source/Serialization/EnumNames.h"
+
 #include <cstdint>
 
 namespace game {
@@ -8,6 +14,14 @@ namespace game {
 enum class CurrencyType : int32_t {
     Soft = 0,
     Hard = 1,
+};
+
+template <>
+struct EnumNames<CurrencyType> {
+    static constexpr std::array<std::pair<CurrencyType, std::string_view>, 2> Entries{{
+        {CurrencyType::Soft, "Soft"},
+        {CurrencyType::Hard, "Hard"},
+    }};
 };
 
 }  // namespace game

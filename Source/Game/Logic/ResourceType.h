@@ -1,5 +1,11 @@
 #pragma once
 
+#include <array>
+#include <string_view>
+#include <utility>
+
+#include "Source/Serialization/EnumNames.h"
+
 #include <cstdint>
 
 namespace game {
@@ -10,6 +16,16 @@ enum class ResourceType : int32_t {
     Water = 1,
     Wood = 2,
     Iron = 3,
+};
+
+template <>
+struct EnumNames<ResourceType> {
+    static constexpr std::array<std::pair<ResourceType, std::string_view>, 4> Entries{{
+        {ResourceType::None, "None"},
+        {ResourceType::Water, "Water"},
+        {ResourceType::Wood, "Wood"},
+        {ResourceType::Iron, "Iron"},
+    }};
 };
 
 }  // namespace game

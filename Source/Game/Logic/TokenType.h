@@ -1,5 +1,11 @@
 #pragma once
 
+#include <array>
+#include <string_view>
+#include <utility>
+
+#include "Source/Serialization/EnumNames.h"
+
 #include <cstdint>
 
 namespace game {
@@ -13,6 +19,19 @@ enum class TokenType : int32_t {
     Dust = 4,
     DailyQuestToken = 5,
     Unknown = -1,
+};
+
+template <>
+struct EnumNames<TokenType> {
+    static constexpr std::array<std::pair<TokenType, std::string_view>, 7> Entries{{
+        {TokenType::GearShard, "GearShard"},
+        {TokenType::HeroExp, "HeroExp"},
+        {TokenType::PrisonToken, "PrisonToken"},
+        {TokenType::SpikesToken, "SpikesToken"},
+        {TokenType::Dust, "Dust"},
+        {TokenType::DailyQuestToken, "DailyQuestToken"},
+        {TokenType::Unknown, "Unknown"},
+    }};
 };
 
 }  // namespace game

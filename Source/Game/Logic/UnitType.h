@@ -1,5 +1,11 @@
 #pragma once
 
+#include <array>
+#include <string_view>
+#include <utility>
+
+#include "Source/Serialization/EnumNames.h"
+
 #include <cstdint>
 
 namespace game {
@@ -12,6 +18,18 @@ enum class UnitType : int32_t {
     Archer = 4,
     Mage = 5,
     Cannon = 6,
+};
+
+template <>
+struct EnumNames<UnitType> {
+    static constexpr std::array<std::pair<UnitType, std::string_view>, 6> Entries{{
+        {UnitType::Rooster, "Rooster"},
+        {UnitType::Swordsman, "Swordsman"},
+        {UnitType::Boarman, "Boarman"},
+        {UnitType::Archer, "Archer"},
+        {UnitType::Mage, "Mage"},
+        {UnitType::Cannon, "Cannon"},
+    }};
 };
 
 }  // namespace game

@@ -1,0 +1,55 @@
+#include "Source/Storage/ProgressValidationService.h"
+
+#include <fmt/format.h>
+
+#include "Engine/Core/Log.h"
+#include "Source/Game/Get.h"
+#include "Source/Game/Logic/GameStatisticService.h"
+#include "Source/Serialization/StorageUtils.h"
+#include "Source/Storage/ProgressService.h"
+
+namespace game {
+
+void ProgressValidationService::Init() {
+    Service::Init();
+    _gameStatisticService = Get::Service<GameStatisticService>();
+}
+
+void ProgressValidationService::ValidateGame(ProgressData& progress) {
+    const std::optional<std::string> previous = PreviousAppVersion();
+    if (previous && !StorageUtils::IsNumericVersion(*previous)) {
+        // Read by its leading digits; the record still passes.
+        engine::Log::Warning(
+            fmt::format("The progress was last written by version \"{}\", which is not numeric", *previous));
+    }
+    Validate_1_4_0(progress);
+    Validate_1_6_0(progress);
+}
+
+void ProgressValidationService::Validate_1_4_0(ProgressData& progress) {
+    const std::optional<std::string> previous = PreviousAppVersion();
+    if (!previous || previous->empty()) {
+        return;
+    }
+    if (StorageUtils::CompareVersion(*previous, "1.4.0") < 0) {
+        // Records from before 1.4.0 need no change.
+    }
+}
+
+void ProgressValidationService::Validate_1_6_0(ProgressData& progress) {
+    const std::optional<std::string> previous = PreviousAppVersion();
+    if (!previous || previous->empty()) {
+        return;
+    }
+    if (StorageUtils::CompareVersion(*previous, "1.6.0") < 0) {
+        // Records from before 1.6.0 need no change.
+    }
+}
+
+std::optional<std::string> ProgressValidationService::PreviousAppVersion() const {
+    // The statistics keep this value once they are built; until then the progress service has it.
+    auto* progress = Get::Service<ProgressService>();
+    return progress ? progress->LoadedAppVersion() : std::nullopt;
+}
+
+}  // namespace game

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "Source/Storage/PlayerPrefWrapperBase.h"
+
+namespace game {
+
+// A text preference; absent when the key is not stored.
+class StringPlayerPrefWrapper : public PlayerPrefWrapperBase<std::optional<std::string>> {
+public:
+    using Text = std::optional<std::string>;
+
+    // Reads and writes text preferences (engine::Preferences). An absent text is stored as empty text.
+    class StringWriter : public IPlayerPrefsWriter<Text> {
+    public:
+        void Write(const std::string& key, const Text& value) override;
+        Text Read(const std::string& key, const Text& defaultValue) override;
+        void Clear(const std::string& key) override;
+    };
+
+    explicit StringPlayerPrefWrapper(std::string key);
+};
+
+}  // namespace game
