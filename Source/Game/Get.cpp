@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "Engine/Core/StaticReset.h"
+#include "Source/Economy/EconomyUtils.h"
 #include "Source/Game/LevelViewVars.h"
 #include "Source/Game/Tutorial/TutorialCommonVars.h"
 #include "Source/Game/ViewVars.h"
@@ -57,6 +58,18 @@ game::LocalizationUtils& Get::LocalizationUtils() {
 
 SettingsLinker& Get::Settings() {
     return Lazy(State().Settings);
+}
+
+game::GameEconomy& Get::GameEconomy() {
+    return *EconomyUtils::GetEconomy<game::GameEconomy>();
+}
+
+game::LevelsEconomy& Get::LevelsEconomy() {
+    return *EconomyUtils::GetEconomy<game::LevelsEconomy>();
+}
+
+game::ShopEconomy& Get::ShopEconomy() {
+    return *EconomyUtils::GetEconomy<game::ShopEconomy>();
 }
 
 engine::SynchronizationContext* Get::UiContext() {

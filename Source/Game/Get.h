@@ -10,6 +10,9 @@ class LevelViewVars;
 class TutorialCommonVars;
 class LocalizationUtils;
 class SettingsLinker;
+class GameEconomy;
+class LevelsEconomy;
+class ShopEconomy;
 
 // The game's static context: the services, the observable view state of the game and of the level, the
 // tutorial state, the localisation, the settings assets and the main thread's synchronisation context. Each
@@ -27,6 +30,12 @@ public:
     static TutorialCommonVars& TutorialVars();
     static game::LocalizationUtils& LocalizationUtils();
     static SettingsLinker& Settings();
+
+    // The economy tables, each loaded on its first read once the progress is announced, then kept. Before
+    // that they throw EconomyError.
+    static game::GameEconomy& GameEconomy();
+    static game::LevelsEconomy& LevelsEconomy();
+    static game::ShopEconomy& ShopEconomy();
 
     // The main thread's context, captured during start-up before any service's Init; nullptr before.
     static engine::SynchronizationContext* UiContext();

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+// The game configuration record of the publisher's remote configuration. A text the remote side did not
+// send is blank.
+struct GameConfig {
+    // The game economy table, as JSON text.
+    std::string GameEconomy;
+    // The levels economy table, as JSON text.
+    std::string LevelsEconomy;
+    // Delivered too, but the game always uses its built-in shop table.
+    std::string ShopEconomy;
+};
+
+}  // namespace engine

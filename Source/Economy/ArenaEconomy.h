@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "Source/Economy/EconomyJson.h"
+#include "Source/Game/Logic/Rewards/RewardArray.h"
+
+namespace game {
+
+// An arena record kept with the tables; no table holds it.
+class ArenaEconomy {
+public:
+    int32_t ArenaIndex{};
+    std::string Name;
+    int32_t TrophyTarget{};
+    int32_t WinTrophy{};
+    int32_t LoseTrophy{};
+    std::shared_ptr<RewardArray> WinRewards = std::make_shared<RewardArray>();
+    std::shared_ptr<RewardArray> LoseRewards = std::make_shared<RewardArray>();
+
+    template <class Io>
+    void Members(Io& io) {
+        io("ArenaIndex", ArenaIndex);
+        io("Name", Name);
+        io("TrophyTarget", TrophyTarget);
+        io("WinTrophy", WinTrophy);
+        io("LoseTrophy", LoseTrophy);
+        io("WinRewards", WinRewards);
+        io("LoseRewards", LoseRewards);
+    }
+};
+
+}  // namespace game

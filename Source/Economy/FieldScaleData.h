@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "Source/Economy/EconomyJson.h"
+
+namespace game {
+
+// A field scale step kept with the tables; no table holds it.
+class FieldScaleData {
+public:
+    float AreaTaken{};
+    float ScaleTier{};
+
+    template <class Io>
+    void Members(Io& io) {
+        io("AreaTaken", AreaTaken);
+        io("ScaleTier", ScaleTier);
+    }
+};
+
+}  // namespace game

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "Source/Economy/EconomyJson.h"
+#include "Source/Economy/WaveEnemySetup.h"
+#include "Source/Economy/WavePowerUpPreSetup.h"
+#include "Source/Economy/WaveType.h"
+
+namespace game {
+
+// One wave of a level.
+class LevelWaveEconomy {
+public:
+    int32_t WaveId{};
+    // Seconds of preparation before the wave.
+    int32_t PrepPhaseTime{};
+    // 0, no member, until the table sets it.
+    game::WaveType WaveType{};
+    EconomyList<WavePowerUpPreSetup> PowerUpPreSetup;
+    EconomyList<WaveEnemySetup> EnemySetup;
+
+    template <class Io>
+    void Members(Io& io) {
+        io("WaveId", WaveId);
+        io("PrepPhaseTime", PrepPhaseTime);
+        io("WaveType", WaveType);
+        io("PowerUpPreSetup", PowerUpPreSetup);
+        io("EnemySetup", EnemySetup);
+    }
+};
+
+}  // namespace game

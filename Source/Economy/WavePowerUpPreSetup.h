@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "Source/Economy/EconomyEnumTraits.h"
+#include "Source/Economy/EconomyJson.h"
+#include "Source/Economy/LevelBgType.h"
+#include "Source/Economy/LevelType.h"
+#include "Source/Game/Battle/StatType.h"
+#include "Source/Game/Logic/BuildingProductionType.h"
+#include "Source/Game/Logic/BuildingType.h"
+#include "Source/Game/Logic/CurrencyType.h"
+#include "Source/Game/Logic/PowerUps/PowerUpType.h"
+#include "Source/Game/Logic/PowerUps/RarityType.h"
+#include "Source/Game/Logic/TokenType.h"
+#include "Source/Game/Logic/UnitType.h"
+#include "Source/Shop/ManagerOfferType.h"
+
+namespace game {
+
+// A power-up offered in the shop after a wave instead of a random one.
+class WavePowerUpPreSetup {
+public:
+    game::PowerUpType PowerUpType = game::PowerUpType::ActivationZone;
+    std::string Param;
+
+    template <class Io>
+    void Members(Io& io) {
+        io("PowerUpType", PowerUpType);
+        io("Param", Param);
+    }
+};
+
+}  // namespace game

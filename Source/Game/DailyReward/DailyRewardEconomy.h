@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "Source/Economy/EconomyJson.h"
+#include "Source/Game/Logic/Rewards/RewardArray.h"
+
+namespace game {
+
+// The reward of one day of the daily-reward calendar; no table holds a list of them.
+class DailyRewardEconomy {
+public:
+    int32_t DayIndex{};
+    std::shared_ptr<RewardArray> Reward = std::make_shared<RewardArray>();
+
+    template <class Io>
+    void Members(Io& io) {
+        io("DayIndex", DayIndex);
+        io("Reward", Reward);
+    }
+};
+
+}  // namespace game
