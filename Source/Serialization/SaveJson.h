@@ -69,8 +69,9 @@ T ReadInteger(const SaveJson& j) {
         }
     } else if (j.is_number_float()) {
         const double value = j.get<double>();
+        // The maximum of a 64-bit type rounds up to 2^63 (2^64) as a double, so the bound is exclusive.
         if (std::trunc(value) == value && value >= static_cast<double>(std::numeric_limits<T>::min()) &&
-            value <= static_cast<double>(std::numeric_limits<T>::max())) {
+            value < static_cast<double>(std::numeric_limits<T>::max()) + 1.0) {
             return static_cast<T>(value);
         }
     } else {

@@ -76,14 +76,21 @@ void InputService::UnlockInput(const void* blocker) {
 }
 
 void InputService::UnlockInputFor(IClickableView* view) {
-    if (view && std::find(_allowedClickableViews.begin(), _allowedClickableViews.end(), view) ==
-                    _allowedClickableViews.end()) {
-        _allowedClickableViews.push_back(view);
+    if (!view) {
+        return;
+    }
+    std::erase_if(_allowedClickableViews, [](const AllowedView& a) { return a.IsGone(); });
+    bool known = std::any_of(_allowedClickableViews.begin(), _allowedClickableViews.end(),
+                             [view](const AllowedView& a) { return a.View == view; });
+    if (!known) {
+        _allowedClickableViews.push_back(
+            {view, engine::Ref<engine::Object>(dynamic_cast<engine::Object*>(view))});
     }
 }
 
 void InputService::LockInputFor(IClickableView* view) {
-    std::erase(_allowedClickableViews, view);
+    std::erase_if(_allowedClickableViews,
+                  [view](const AllowedView& a) { return a.View == view || a.IsGone(); });
 }
 
 bool InputService::IsPointerOverUIElement(const std::vector<engine::UiRaycastResult>& results) {
@@ -170,7 +177,6 @@ void InputService::HandleMouseInput() {
     if (_isMouseButtonHeld && !held) {
         engine::Vector3 position = Input::MousePosition();
         Raise(OnPointerUp, position, "a pointer-up handler");
-        _isMouseButtonHeld = false;
         EndPress(position);
     }
     _isMouseButtonHeld = held;
@@ -264,8 +270,9 @@ bool InputService::ClickHighestPriority(const std::vector<engine::SceneObject*>&
     if (!best) {
         return false;
     }
-    bool allowed = !IsInputLocked() || std::find(_allowedClickableViews.begin(), _allowedClickableViews.end(),
-                                                 best) != _allowedClickableViews.end();
+    bool allowed = !IsInputLocked() ||
+                   std::any_of(_allowedClickableViews.begin(), _allowedClickableViews.end(),
+                               [best](const AllowedView& a) { return a.View == best && !a.IsGone(); });
     if (allowed) {
         Guarded("a click handler", [best] { best->ProcessClick(); });
     }

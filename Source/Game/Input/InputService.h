@@ -6,6 +6,7 @@
 
 #include "Engine/Core/Math/Vector3.h"
 #include "Engine/Input/UiRaycaster.h"
+#include "Engine/Scene/Ref.h"
 #include "Source/Core/Event.h"
 #include "Source/Core/Services/Service.h"
 #include "Source/Core/Services/ServiceInfoAttribute.h"
@@ -47,7 +48,8 @@ public:
     // Any object serves as blocker (by identity); a blocker counts once however often it locks.
     void LockInput(const void* blocker);
     void UnlockInput(const void* blocker);
-    // A view that still takes clicks while input is locked; it must be taken out before it goes.
+    // A view that still takes clicks while input is locked. A view that is a component stops counting when
+    // it is destroyed, so that a new view made at the same address is not let through.
     void UnlockInputFor(IClickableView* view);
     void LockInputFor(IClickableView* view);
 
@@ -82,7 +84,12 @@ private:
     engine::Vector3 _mouseDownPos;
     std::vector<const void*> _inputBlockers;
     std::vector<PopupType> _lockPopupTypes;
-    std::vector<IClickableView*> _allowedClickableViews;
+    struct AllowedView {
+        IClickableView* View = nullptr;
+        engine::Ref<engine::Object> Owner;  // not assigned when the view is no scene component
+        bool IsGone() const { return Owner.WasAssigned() && !Owner.IsAlive(); }
+    };
+    std::vector<AllowedView> _allowedClickableViews;
     // Scaled game time; double, so that a press of exactly the time threshold stays a click late in a run.
     double _mouseDownTime = 0;
     float _clickThreshold = 10;

@@ -174,6 +174,7 @@ TEST_F(SaveJsonTest, ValuesThatDoNotFitFailNamingTheirKey) {
         {R"({"LevelIdIncremental":"three"})", "LevelIdIncremental"},
         {R"({"LevelIdIncremental":4294967296})", "LevelIdIncremental"},
         {R"({"LevelIdIncremental":1.5})", "LevelIdIncremental"},
+        {R"({"UserTotalPlayTime":9223372036854775808.0})", "UserTotalPlayTime"},
         {R"({"Sfx":null})", "Sfx"},
         {R"({"Cur":{"Gold":1}})", "Gold"},
         {R"({"CL":{"a":1}})", "CL"},
