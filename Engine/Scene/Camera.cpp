@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "Engine/Core/Math/Mathf.h"
 #include "Engine/Input/Screen.h"
 #include "Engine/Scene/ComponentRegistry.h"
 #include "Engine/Scene/FieldVisitor.h"
@@ -14,7 +15,6 @@ ZK_REGISTER_COMPONENT(Camera);
 
 namespace {
 
-constexpr float DegToRad = 3.14159265358979323846f / 180.0f;
 // Points this close to the camera plane project as if this far, so that nothing divides by zero.
 constexpr float MinDepth = 1e-6f;
 
@@ -43,7 +43,7 @@ Vector2 Camera::ToViewport(Vector3 screenPoint) const {
 }
 
 Vector2 Camera::HalfExtent() const {
-    float halfHeight = Orthographic ? OrthographicSize : std::tan(FieldOfView * 0.5f * DegToRad);
+    float halfHeight = Orthographic ? OrthographicSize : std::tan(FieldOfView * 0.5f * Mathf::Deg2Rad);
     return {halfHeight * Aspect(), halfHeight};
 }
 

@@ -4,11 +4,12 @@
 #include <cmath>
 #include <utility>
 
+#include "Engine/Core/Math/Mathf.h"
+
 namespace engine {
 
 namespace {
 
-constexpr float Pi = 3.14159265358979323846f;
 // Overshoot of the Back eases (about 10 %).
 constexpr float BackOvershoot = 1.70158f;
 
@@ -78,7 +79,7 @@ float EvaluateEase(Ease ease, float t) {
         case Ease::OutBounce:
             return OutBounce(t);
         case Ease::InOutSine:
-            return -(std::cos(Pi * t) - 1) / 2;
+            return -(std::cos(Mathf::Pi * t) - 1) / 2;
     }
     return t;
 }

@@ -1,7 +1,5 @@
 #include "Engine/Tween/Sequence.h"
 
-#include <cmath>
-
 #include <fmt/format.h>
 
 #include "Engine/Core/Log.h"
@@ -11,12 +9,9 @@ namespace engine {
 
 namespace {
 
+using detail::Seconds;
 using detail::SequenceCore;
 using detail::TweenCore;
-
-double Seconds(float value) {
-    return std::isfinite(value) && value > 0 ? value : 0.0;
-}
 
 // The sequence when items may still be added to it.
 SequenceCore* Buildable(const std::shared_ptr<TweenCore>& core, const char* operation) {
@@ -92,7 +87,6 @@ Sequence& Sequence::Insert(float atSeconds, const Tween& tween) {
 Sequence& Sequence::AppendInterval(float seconds) {
     if (auto* seq = Buildable(Live(), "AppendInterval")) {
         seq->AddInterval(Seconds(seconds));
-        seq->Length = seq->CurrentEnd();
     }
     return *this;
 }

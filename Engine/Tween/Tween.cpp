@@ -1,7 +1,5 @@
 #include "Engine/Tween/Tween.h"
 
-#include <cmath>
-
 #include <fmt/format.h>
 
 #include "Engine/Core/Log.h"
@@ -9,14 +7,6 @@
 #include "Engine/Tween/TweenCore.h"
 
 namespace engine {
-
-namespace {
-
-double Seconds(float value) {
-    return std::isfinite(value) && value > 0 ? value : 0.0;
-}
-
-}  // namespace
 
 template <class Self>
 std::shared_ptr<detail::TweenCore> TweenControl<Self>::Live() const {
@@ -55,7 +45,7 @@ Self& TweenControl<Self>::SetEase(SampledCurve curve) {
 template <class Self>
 Self& TweenControl<Self>::SetDelay(float seconds) {
     if (auto core = Live()) {
-        core->Delay = Seconds(seconds);
+        core->Delay = detail::Seconds(seconds);
     }
     return Me();
 }

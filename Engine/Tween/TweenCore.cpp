@@ -260,6 +260,11 @@ void SequenceCore::Add(double start, std::shared_ptr<TweenCore> item, bool track
     Length = CurrentEnd();
 }
 
+void SequenceCore::AddInterval(double seconds) {
+    _minEnd = CurrentEnd() + seconds;
+    Length = CurrentEnd();
+}
+
 void SequenceCore::Prepend(double seconds) {
     for (auto& item : _items) {
         item.Start += seconds;

@@ -3,6 +3,7 @@
 // The tween engine's inner workings, shared by the handles, the sequences and the factories. Not for game
 // code.
 
+#include <cmath>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -26,6 +27,11 @@ class Transform;
 namespace engine::detail {
 
 class SequenceCore;
+
+// A time given by the caller, in seconds: negative or not finite counts as 0.
+inline double Seconds(float value) {
+    return std::isfinite(value) && value > 0 ? value : 0.0;
+}
 
 // One tween's settings, state and timeline. Its own time t runs from 0 to Delay + Duration * loops; Render(t)
 // puts it there: reading the start values when t first passes the delay, writing the value, calling back.
@@ -192,7 +198,7 @@ public:
 
     // Adds an item at a time on the timeline (kept in start order, stable).
     void Add(double start, std::shared_ptr<TweenCore> item, bool tracksJoin);
-    void AddInterval(double seconds) { _minEnd = CurrentEnd() + seconds; }
+    void AddInterval(double seconds);
     void Prepend(double seconds);
     // The end of everything added so far.
     double CurrentEnd() const;

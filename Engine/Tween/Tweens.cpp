@@ -1,7 +1,6 @@
 #include "Engine/Tween/Tweens.h"
 
 #include <algorithm>
-#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -15,6 +14,7 @@
 
 namespace engine {
 
+using detail::Seconds;
 using detail::TweenCore;
 
 namespace {
@@ -38,10 +38,6 @@ void Compact() {
         return;
     }
     std::erase_if(r.Active, [](const std::shared_ptr<TweenCore>& c) { return c->Killed || c->Parent; });
-}
-
-double Seconds(float value) {
-    return std::isfinite(value) && value > 0 ? value : 0.0;
 }
 
 template <class T>

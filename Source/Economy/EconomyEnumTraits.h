@@ -20,12 +20,7 @@ concept EconomyEnum = NamedEnum<E>;
 // The member's name; a value that names no member is its number.
 template <EconomyEnum E>
 std::string EconomyEnumName(E value) {
-    for (const auto& [member, name] : EnumNames<E>::Entries) {
-        if (member == value) {
-            return std::string(name);
-        }
-    }
-    return std::to_string(static_cast<std::underlying_type_t<E>>(value));
+    return EnumToName(value);
 }
 
 // A member by its exact name, else by its name in any case; nothing for another text.

@@ -1,6 +1,7 @@
 #include "Source/Settings/NetworkTimeSettings.h"
 
 #include "Engine/Scene/FieldVisitor.h"
+#include "Source/Serialization/TextUnits.h"
 
 namespace game {
 
@@ -10,7 +11,7 @@ void NetworkTimeSettings::Fields(engine::FieldVisitor& visitor) {
 
 void NetworkTimeSettings::Apply() {
     auto asset = Asset();
-    if (asset.IsAlive() && asset->ServerHost.find_first_not_of(" \t\r\n") != std::string::npos) {
+    if (asset.IsAlive() && !TextUnits::IsBlank(asset->ServerHost)) {
         NetworkTimeHelper::SetServerHost(asset->ServerHost);
     }
 }

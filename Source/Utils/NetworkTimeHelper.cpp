@@ -1,12 +1,12 @@
 #include "Source/Utils/NetworkTimeHelper.h"
 
-#include <cmath>
 #include <deque>
 
 #include <fmt/format.h>
 
 #include "Engine/Core/Log.h"
 #include "Engine/Core/MainThread.h"
+#include "Engine/Core/Math/Mathf.h"
 #include "Engine/Core/StaticReset.h"
 #include "Engine/Core/ThreadPool.h"
 #include "Engine/Net/NetError.h"
@@ -82,16 +82,6 @@ uint32_t ReadBigEndian(std::span<const uint8_t> bytes, size_t at) {
 
 Wide Distance(Wide a, Wide b) {
     return a > b ? a - b : b - a;
-}
-
-int RoundHalfToEven(double value) {
-    const double lower = std::floor(value);
-    const double rest = value - lower;
-    double result = lower;
-    if (rest > 0.5 || (rest == 0.5 && std::fmod(lower, 2.0) != 0)) {
-        result = lower + 1;
-    }
-    return static_cast<int>(result);
 }
 
 }  // namespace
@@ -377,8 +367,7 @@ int NetworkTimeHelper::GetNativeTimeSecond() {
 }
 
 int NetworkTimeHelper::GetTimeZoneOffset() {
-    const double hoursOffset = static_cast<float>(engine::DeviceClock::ZoneOffset().count()) / 60.0f;
-    return RoundHalfToEven(hoursOffset);
+    return engine::Mathf::RoundToInt(static_cast<float>(engine::DeviceClock::ZoneOffset().count()) / 60.0f);
 }
 
 void NetworkTimeHelper::DisableNetworkTime() {

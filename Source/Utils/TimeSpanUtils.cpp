@@ -30,6 +30,21 @@ Parts Split(TimeSpan span) {
     return p;
 }
 
+// The two largest parts; the two forms differ only in the digits of the hours under a day.
+std::string HhMm(TimeSpan span, int hourDigits) {
+    const Parts p = Split(span);
+    if (p.Days > 0) {
+        return fmt::format("{:01}d {:02}h", p.Days, p.Hours);
+    }
+    if (p.TotalHours > 0) {
+        return fmt::format("{:0{}}h {:02}m", p.Hours, hourDigits, p.Minutes);
+    }
+    if (p.TotalMinutes > 0) {
+        return fmt::format("{:02}m {:02}s", p.Minutes, p.Seconds);
+    }
+    return fmt::format("{:02}s", p.Seconds);
+}
+
 }  // namespace
 
 std::string TimeSpanUtils::TimeSpanToString(TimeSpan span) {
@@ -44,31 +59,11 @@ std::string TimeSpanUtils::TimeSpanToString(TimeSpan span) {
 }
 
 std::string TimeSpanUtils::TimeSpanToHhMm(TimeSpan span) {
-    const Parts p = Split(span);
-    if (p.Days > 0) {
-        return fmt::format("{:01}d {:02}h", p.Days, p.Hours);
-    }
-    if (p.TotalHours > 0) {
-        return fmt::format("{:01}h {:02}m", p.Hours, p.Minutes);
-    }
-    if (p.TotalMinutes > 0) {
-        return fmt::format("{:02}m {:02}s", p.Minutes, p.Seconds);
-    }
-    return fmt::format("{:02}s", p.Seconds);
+    return HhMm(span, 1);
 }
 
 std::string TimeSpanUtils::TimeSpanToHhMmLocalized(TimeSpan span) {
-    const Parts p = Split(span);
-    if (p.Days > 0) {
-        return fmt::format("{:01}d {:02}h", p.Days, p.Hours);
-    }
-    if (p.TotalHours > 0) {
-        return fmt::format("{:02}h {:02}m", p.Hours, p.Minutes);
-    }
-    if (p.TotalMinutes > 0) {
-        return fmt::format("{:02}m {:02}s", p.Minutes, p.Seconds);
-    }
-    return fmt::format("{:02}s", p.Seconds);
+    return HhMm(span, 2);
 }
 
 std::string TimeSpanUtils::TimeSpanToShortFormatLocalized(TimeSpan span, bool showZeroMinutes) {
@@ -81,8 +76,8 @@ std::string TimeSpanUtils::TimeSpanToShortFormatLocalized(TimeSpan span, bool sh
     if (p.Minutes > 0) {
         text += fmt::format("{}m", p.Minutes);
     }
-    if (showZeroMinutes && text.find_first_not_of(" \t") == std::string::npos) {
-        return "< " + fmt::format("{}m", 1);
+    if (showZeroMinutes && text.empty()) {
+        return "< 1m";
     }
     return text;
 }

@@ -8,8 +8,7 @@ ZK_REGISTER_COMPONENT(CommonLocalPool);
 
 void CommonLocalPool::Init() {
     MonoSingleton<CommonLocalPool>::Init();
-    _root = &GetTransform();
-    _pool = std::make_unique<ExpandablePool>(_root);
+    _pool = std::make_unique<ExpandablePool>(&GetTransform());
 }
 
 }  // namespace game

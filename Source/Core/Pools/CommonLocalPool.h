@@ -44,7 +44,6 @@ private:
         return *_pool;
     }
 
-    engine::Transform* _root = nullptr;
     std::unique_ptr<ExpandablePool> _pool;
 };
 

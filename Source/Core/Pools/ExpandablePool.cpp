@@ -63,11 +63,7 @@ IMonoPoolObject* ExpandablePool::InstantiateFromPrefab(const engine::Ref<engine:
     if (!prefab) {
         return nullptr;
     }
-    IMonoPoolObject* clone = MonoPool::MakeClone(*prefab, Container());
-    if (clone && Container()) {
-        MonoPool::ComponentOf(clone).GetTransform().SetParent(Container(), false);
-    }
-    return clone;
+    return MonoPool::MakeClone(*prefab, Container());
 }
 
 MonoPool& ExpandablePool::CreatePoolForPrefab(const engine::Component& prefab) {

@@ -37,7 +37,6 @@ IMonoPoolObject* MonoPool::MakeClone(const engine::Component& prefab, engine::Tr
 MonoPool::MonoPool(engine::Transform* container, Factory warmFunc,
                    Action<IMonoPoolObject*> overrideReleaseAction)
     : _container(container),
-      _hasContainer(container != nullptr),
       _warmFunc(std::move(warmFunc)),
       _overrideReleaseAction(std::move(overrideReleaseAction)) {}
 
@@ -132,7 +131,7 @@ bool MonoPool::Release(IMonoPoolObject* clone) {
     }
     engine::Tweens::Kill(&component, false);
     engine::Tweens::Kill(&component.GetTransform(), false);
-    if (_hasContainer && _container) {
+    if (_container) {
         component.GetTransform().SetParent(_container.Get(), false);
     }
     OnRelease.Invoke(clone);

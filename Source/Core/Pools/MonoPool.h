@@ -69,7 +69,6 @@ private:
     Entry TakeFromRest();
 
     engine::Ref<engine::Transform> _container;
-    bool _hasContainer = false;
     Factory _warmFunc;
     std::vector<Entry> _spawnedClones;
     std::deque<Entry> _pooledClones;

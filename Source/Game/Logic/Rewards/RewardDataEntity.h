@@ -4,6 +4,7 @@
 #include <string>
 #include <typeinfo>
 
+#include "Source/Economy/EconomyEnumTraits.h"
 #include "Source/Game/Logic/Rewards/RewardType.h"
 
 namespace game {
