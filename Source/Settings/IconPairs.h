@@ -15,8 +15,10 @@ namespace game {
 
 // Rows of icons by key. Sprites are held by resource path; empty is none.
 
-struct StatIconPair {
-    StatType Type = StatType::Health;
+// A row keyed by an enumeration value; Default is the key a new row holds.
+template <class K, K Default>
+struct TypeIconPair {
+    K Type = Default;
     std::string Icon;
 
     void Fields(engine::FieldVisitor& v) {
@@ -25,25 +27,14 @@ struct StatIconPair {
     }
 };
 
-struct CurrencyIconPair {
-    CurrencyType Type = CurrencyType::Soft;
-    std::string Icon;
-
-    void Fields(engine::FieldVisitor& v) {
-        v.Field("Type", Type);
-        v.Field("Icon", Icon);
-    }
-};
-
-struct TokenIconsPair {
-    TokenType Type = TokenType::GearShard;
-    std::string Icon;
-
-    void Fields(engine::FieldVisitor& v) {
-        v.Field("Type", Type);
-        v.Field("Icon", Icon);
-    }
-};
+using StatIconPair = TypeIconPair<StatType, StatType::Health>;
+using CurrencyIconPair = TypeIconPair<CurrencyType, CurrencyType::Soft>;
+using TokenIconsPair = TypeIconPair<TokenType, TokenType::GearShard>;
+using BuildingIconsPair = TypeIconPair<BuildingType, BuildingType::Well>;
+using ResourceIconPair = TypeIconPair<ResourceType, ResourceType::None>;
+using UnitIconPair = TypeIconPair<UnitType, UnitType::Rooster>;
+// No list holds it yet.
+using PowerUpIconPair = TypeIconPair<PowerUpType, PowerUpType::ActivationZone>;
 
 struct IdIconPair {
     std::string Id;
@@ -51,47 +42,6 @@ struct IdIconPair {
 
     void Fields(engine::FieldVisitor& v) {
         v.Field("Id", Id);
-        v.Field("Icon", Icon);
-    }
-};
-
-struct BuildingIconsPair {
-    BuildingType Type = BuildingType::Well;
-    std::string Icon;
-
-    void Fields(engine::FieldVisitor& v) {
-        v.Field("Type", Type);
-        v.Field("Icon", Icon);
-    }
-};
-
-struct ResourceIconPair {
-    ResourceType Type = ResourceType::None;
-    std::string Icon;
-
-    void Fields(engine::FieldVisitor& v) {
-        v.Field("Type", Type);
-        v.Field("Icon", Icon);
-    }
-};
-
-struct UnitIconPair {
-    UnitType Type = UnitType::Rooster;
-    std::string Icon;
-
-    void Fields(engine::FieldVisitor& v) {
-        v.Field("Type", Type);
-        v.Field("Icon", Icon);
-    }
-};
-
-// No list holds it yet.
-struct PowerUpIconPair {
-    PowerUpType Type = PowerUpType::ActivationZone;
-    std::string Icon;
-
-    void Fields(engine::FieldVisitor& v) {
-        v.Field("Type", Type);
         v.Field("Icon", Icon);
     }
 };
