@@ -156,6 +156,7 @@ void Application::Step(double delta) {
     // The backend feeds input in its handlers; what was fed takes effect here.
     RunStageHandlers(FrameStage::Input);
     Input::Sample();
+    RunStageHandlers(FrameStage::PointerEvents);
     // 3. fixed steps
     RunFixedSteps();
     // 4. Start, Update
@@ -165,19 +166,31 @@ void Application::Step(double delta) {
     // 5. routines waiting for a frame or for time
     NextStage();
     _routines->Resume(RoutinePhase::Frame);
-    // 6. LateUpdate
+    // 6. navigation, 7. trigger contacts, 8. animators
+    NextStage();
+    RunStageHandlers(FrameStage::Navigation);
+    NextStage();
+    RunStageHandlers(FrameStage::Physics);
+    NextStage();
+    RunStageHandlers(FrameStage::Animation);
+    // 9. LateUpdate
     NextStage();
     CallStarted("LateUpdate", &Component::LateUpdate);
-    // 7. tweens, 8. draw
+    // 10. tweens
     NextStage();
     Tweens::Update(static_cast<float>(t.DeltaTime), static_cast<float>(t.UnscaledDeltaTime));
     RunStageHandlers(FrameStage::Tweens);
+    // 11. layout, 12. audio, 13. draw
+    NextStage();
+    RunStageHandlers(FrameStage::Layout);
+    NextStage();
+    RunStageHandlers(FrameStage::Audio);
     NextStage();
     RunStageHandlers(FrameStage::Draw);
-    // 9. end of frame
+    // 14. end of frame
     NextStage();
     _routines->Resume(RoutinePhase::EndOfFrame);
-    // 10. deferred destroys
+    // 15. deferred destroys
     NextStage();
     ProcessDestroyQueue();
     CompactFrameList();

@@ -28,21 +28,37 @@ struct ApplicationSettings {
     double FrameDelta = 1.0 / 60.0;
 };
 
-enum class FrameStage { Input, Tweens, Draw };
+// Points in the frame where backends and engine facilities run their own step (AddStageHandler).
+enum class FrameStage {
+    Input,          // before input is sampled: the backend feeds what it received
+    PointerEvents,  // after input is sampled: interface pointer events are dispatched
+    Navigation,     // navigation agents move on the scaled delta
+    Physics,        // trigger contacts, after the agents moved
+    Animation,      // animators advance; their events call into components
+    Tweens,         // after the tween engine stepped
+    Layout,         // interface layout and canvases are rebuilt
+    Audio,          // audio sources advance
+    Draw,           // the backend draws
+};
 
 // The running game: its scenes, clocks, routines and frame loop. One exists at a time.
 //
 // One frame, in this order:
 //  1. work posted to the main thread runs; scene loads and unloads asked for earlier finish and call back;
-//  2. input is sampled;
+//  2. input is sampled (FrameStage::Input before, FrameStage::PointerEvents after);
 //  3. fixed steps: FixedUpdate, then routines waiting for a fixed step;
 //  4. Start for components that have not started, then Update;
 //  5. routines waiting for a frame or for time;
-//  6. LateUpdate;
-//  7. tweens;
-//  8. draw;
-//  9. routines waiting for the end of the frame;
-// 10. deferred destroys.
+//  6. navigation agents (FrameStage::Navigation);
+//  7. trigger contacts (FrameStage::Physics);
+//  8. animators and their events (FrameStage::Animation);
+//  9. LateUpdate;
+// 10. tweens (then FrameStage::Tweens);
+// 11. interface layout (FrameStage::Layout);
+// 12. audio (FrameStage::Audio);
+// 13. draw (FrameStage::Draw);
+// 14. routines waiting for the end of the frame;
+// 15. deferred destroys.
 class Application {
 public:
     explicit Application(ApplicationSettings settings = {});

@@ -65,7 +65,13 @@ TEST_F(ApplicationTest, OneFrameRunsItsStepsInOrder) {
     probe.StartRoutine(MarkAfter(&log, 1));
     probe.StartRoutine(MarkAfter(&log, 2));
     App().AddStageHandler(FrameStage::Input, [&] { log.Add("input"); });
+    App().AddStageHandler(FrameStage::PointerEvents, [&] { log.Add("pointer"); });
+    App().AddStageHandler(FrameStage::Navigation, [&] { log.Add("navigation"); });
+    App().AddStageHandler(FrameStage::Physics, [&] { log.Add("physics"); });
+    App().AddStageHandler(FrameStage::Animation, [&] { log.Add("animation"); });
     App().AddStageHandler(FrameStage::Tweens, [&] { log.Add("tweens"); });
+    App().AddStageHandler(FrameStage::Layout, [&] { log.Add("layout"); });
+    App().AddStageHandler(FrameStage::Audio, [&] { log.Add("audio"); });
     App().AddStageHandler(FrameStage::Draw, [&] {
         log.Add("draw");
         engine::Destroy(o);
@@ -75,8 +81,9 @@ TEST_F(ApplicationTest, OneFrameRunsItsStepsInOrder) {
     // Routines waiting for the end of the frame, started before it, end within this frame.
     Step();
     EXPECT_THAT(log.Events,
-                ElementsAre("posted", "input", "FixedUpdate", "routine:fixed", "Update", "routine:frame",
-                            "LateUpdate", "tweens", "draw", "routine:end-of-frame", "OnDestroy"));
+                ElementsAre("posted", "input", "pointer", "FixedUpdate", "routine:fixed", "Update",
+                            "routine:frame", "navigation", "physics", "animation", "LateUpdate", "tweens",
+                            "layout", "audio", "draw", "routine:end-of-frame", "OnDestroy"));
 }
 
 TEST_F(ApplicationTest, ClocksAdvanceByTheFrameDeltaAndTimeScale) {
