@@ -30,7 +30,7 @@ struct ApplicationSettings {
 
 // Points in the frame where backends and engine facilities run their own step (AddStageHandler).
 enum class FrameStage {
-    Input,          // before input is sampled: the backend feeds what it received
+    Input,          // before input is sampled: the backend feeds what it received (offline ads end here)
     PointerEvents,  // after input is sampled: interface pointer events are dispatched
     Navigation,     // navigation agents move on the scaled delta
     Physics,        // trigger contacts, after the agents moved

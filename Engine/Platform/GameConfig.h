@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace engine {
@@ -13,6 +14,8 @@ struct GameConfig {
     std::string LevelsEconomy;
     // Delivered too, but the game always uses its built-in shop table.
     std::string ShopEconomy;
+    // Seconds of play before interstitials may appear.
+    int32_t Interstitial_start_timer = 0;
 };
 
 }  // namespace engine

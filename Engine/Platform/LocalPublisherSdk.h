@@ -1,8 +1,14 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <string>
+#include <utility>
 
+#include "Engine/Core/Log.h"
+#include "Engine/Platform/AnalyticsJournal.h"
 #include "Engine/Platform/IPublisherSdk.h"
+#include "Engine/Platform/LocalAds.h"
 
 namespace engine {
 
@@ -11,6 +17,9 @@ namespace engine {
 // LevelsEconomy and ShopEconomy hold the texts (a JSON object or array there is taken as its JSON text).
 // Without the file every text is blank; a file that cannot be read or parsed is logged as an error and
 // every text stays blank.
+//
+// Advertising plays offline as LocalAds tells; analytics events go to "analytics.jsonl" in the data folder
+// (AnalyticsJournal); the rating dialog is only logged.
 class LocalPublisherSdk : public IPublisherSdk {
 public:
     static constexpr const char* RemoteConfigFileName = "remote_config.json";
@@ -24,7 +33,37 @@ public:
     // The configuration held by the file at the path, under the rules above.
     static GameConfig ReadRemoteConfig(const std::filesystem::path& path);
 
+    void PremiumOn() override { _ads.SetPremium(true); }
+    void PremiumOff() override { _ads.SetPremium(false); }
+    void ShowBanner() override { _ads.ShowBanner(); }
+    void HideBanner() override { _ads.HideBanner(); }
+    bool IsRewardedAvailable(const std::string&) override { return _ads.IsRewardedAvailable(); }
+    void ShowRewarded(const std::string& placement, std::function<void(bool)> onComplete) override {
+        _ads.ShowRewarded(placement, std::move(onComplete));
+    }
+    bool IsInterstitialAvailable(const std::string&, int32_t) override {
+        return _ads.IsInterstitialAvailable();
+    }
+    bool ShowInterstitial(const std::string& placement, std::function<void()> onClose) override {
+        return _ads.ShowInterstitial(placement, std::move(onClose));
+    }
+    int AddAdRevenueHandler(AdRevenueHandler handler) override {
+        return _ads.AddAdRevenueHandler(std::move(handler));
+    }
+    void RemoveAdRevenueHandler(int id) override { _ads.RemoveAdRevenueHandler(id); }
+    // Offline there is no store page to rate on.
+    void ShowRatingDialog() override {
+        Log::Info("The rating dialog would open here; offline it is skipped");
+    }
+
+    const LocalAds& Ads() const { return _ads; }
+
+protected:
+    void SendAnalyticsEvent(const AnalyticsEvent& event) override { _journal.Append(event); }
+
 private:
+    LocalAds _ads;
+    AnalyticsJournal _journal;
     bool _initialized = false;
     GameConfig _gameConfig;
 };

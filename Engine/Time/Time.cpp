@@ -1,6 +1,9 @@
 #include "Engine/Time/Time.h"
 
+#include <fmt/format.h>
+
 #include "Engine/Application/Application.h"
+#include "Engine/Core/Log.h"
 
 namespace engine {
 
@@ -50,7 +53,13 @@ float Time::FixedDeltaTime() {
     return State() ? static_cast<float>(State()->FixedDeltaTime) : 1.f / 60.f;
 }
 void Time::SetFixedDeltaTime(float seconds) {
-    if (auto* app = Application::Current(); app && seconds > 0) {
+    // A step of 0 would run the most fixed steps every frame without time moving on; NaN fails the test too.
+    if (!(seconds > 0)) {
+        Log::Warning(
+            fmt::format("A fixed step of {} s is refused; it stays {} s", seconds, FixedDeltaTime()));
+        return;
+    }
+    if (auto* app = Application::Current()) {
         app->GetTime().FixedDeltaTime = seconds;
     }
 }

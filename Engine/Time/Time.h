@@ -22,6 +22,7 @@ public:
     static float TimeScale();
     static void SetTimeScale(float scale);
     static float FixedDeltaTime();
+    // A step of 0 or less (or NaN) is refused with a warning; the step stays as it was.
     static void SetFixedDeltaTime(float seconds);
     static float FixedTime();
     static bool InFixedTimeStep();

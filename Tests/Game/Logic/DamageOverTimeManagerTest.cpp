@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Source/Core/Services/ServiceLocator.h"
+#include "Source/Game/Battle/EnemyCharacter.h"
+#include "Source/Game/Battle/HeroCharacter.h"
+#include "Source/Game/Get.h"
+#include "Source/Game/LevelViewVars.h"
+#include "Source/Game/Logic/DamageOverTimeManager.h"
+#include "Source/Game/Logic/GameTimeService.h"
+#include "Tests/Support/EngineTest.h"
+#include "Tests/Support/ServiceBoot.h"
+
+namespace {
+
+struct Hero : game::HeroCharacter {
+    explicit Hero(std::string name) : Name(std::move(name)) {}
+    std::string Name;
+};
+struct Enemy : game::EnemyCharacter {
+    explicit Enemy(std::string name) : Name(std::move(name)) {}
+    std::string Name;
+};
+
+class RecordingManager : public game::DamageOverTimeManager {
+public:
+    std::vector<std::string> Visits;
+
+protected:
+    void VisitHero(game::HeroCharacter& hero, float) override {
+        Visits.push_back(static_cast<Hero&>(hero).Name);
+    }
+    void VisitEnemy(game::EnemyCharacter& enemy, float) override {
+        Visits.push_back(static_cast<Enemy&>(enemy).Name);
+    }
+};
+
+class DamageOverTimeManagerTest : public zktest::EngineTest {
+protected:
+    DamageOverTimeManagerTest() { zktest::BootServices(App(), {ZK_SERVICE(game::GameTimeService)}); }
+
+    std::shared_ptr<RecordingManager> Manager = std::make_shared<RecordingManager>();
+};
+
+TEST_F(DamageOverTimeManagerTest, EveryGameTimeStepWalksTheHeroesThenTheEnemiesFromTheLast) {
+    auto& level = game::Get::LevelViewVars();
+    level.HeroesOnLevel = {std::make_shared<Hero>("hero 0"), nullptr, std::make_shared<Hero>("hero 2")};
+    level.EnemiesOnLevel = {std::make_shared<Enemy>("enemy 0"), std::make_shared<Enemy>("enemy 1")};
+    Manager->Init();
+    Step();
+    EXPECT_EQ(Manager->Visits, (std::vector<std::string>{"hero 2", "hero 0", "enemy 1", "enemy 0"}));
+    EXPECT_EQ(level.HeroesOnLevel.size(), 3u) << "the walk changes nothing";
+
+    Manager->Deinit();
+    Manager->Visits.clear();
+    Step();
+    EXPECT_TRUE(Manager->Visits.empty()) << "no walk once deinitialised";
+}
+
+TEST_F(DamageOverTimeManagerTest, WithEmptyListsAndNoLevelViewItDoesNothing) {
+    Manager->Init();
+    Manager->Init();  // a second showing without a hide in between still walks once per step
+    game::Get::LevelViewVars().EnemiesOnLevel = {std::make_shared<Enemy>("enemy 0")};
+    Step();
+    EXPECT_EQ(Manager->Visits, std::vector<std::string>{"enemy 0"});
+    game::Get::LevelViewVars().EnemiesOnLevel.clear();
+    Manager->Visits.clear();
+    Step(3);
+    EXPECT_TRUE(Manager->Visits.empty());
+    EXPECT_EQ(Logs().Count(engine::LogLevel::Error), 0u);
+}
+
+TEST_F(DamageOverTimeManagerTest, AManagerThatGoesAwayStopsListening) {
+    Manager->Init();
+    Manager.reset();
+    game::Get::LevelViewVars().EnemiesOnLevel = {std::make_shared<Enemy>("enemy 0")};
+    Step();
+    EXPECT_EQ(game::ServiceLocator::Get<game::GameTimeService>()->OnDeltaTime.Count(), 0u);
+}
+
+}  // namespace
