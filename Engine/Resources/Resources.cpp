@@ -10,6 +10,7 @@
 #include <fmt/format.h>
 
 #include "Engine/Core/Log.h"
+#include "Engine/Core/StaticReset.h"
 #include "Engine/Resources/ResourcePath.h"
 
 namespace engine {
@@ -67,6 +68,9 @@ std::optional<std::string> ReadFile(const fs::path& file, std::string_view name)
     }
     return content;
 }
+
+[[maybe_unused]] const bool Registered =
+    StaticReset::Register("Resources", [] { Resources::Reset(); }, ResetPhase::Engine);
 
 }  // namespace
 

@@ -12,6 +12,7 @@
 #include <system_error>
 
 #include "Engine/Core/Log.h"
+#include "Engine/Core/StaticReset.h"
 
 namespace engine {
 
@@ -133,6 +134,9 @@ void SyncFolder(const std::filesystem::path& folder, const std::filesystem::path
             fmt::format("Wrote {} but could not sync its folder: {}", path.string(), ErrorText(error)));
     }
 }
+
+[[maybe_unused]] const bool Registered =
+    StaticReset::Register("AtomicFile", [] { AtomicFile::SetFaultHookForTests(nullptr); }, ResetPhase::Engine);
 
 }  // namespace
 

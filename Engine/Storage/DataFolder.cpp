@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "Engine/Core/Log.h"
+#include "Engine/Core/StaticReset.h"
 
 namespace engine {
 
@@ -40,6 +41,9 @@ std::optional<std::filesystem::path> AbsoluteFromEnvironment(const char* name) {
     }
     return path;
 }
+
+[[maybe_unused]] const bool Registered =
+    StaticReset::Register("DataFolder", [] { DataFolder::Reset(); }, ResetPhase::Engine);
 
 }  // namespace
 

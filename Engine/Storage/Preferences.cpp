@@ -11,6 +11,7 @@
 #include <variant>
 
 #include "Engine/Core/Log.h"
+#include "Engine/Core/StaticReset.h"
 #include "Engine/Storage/AtomicFile.h"
 #include "Engine/Storage/DataFolder.h"
 
@@ -147,6 +148,9 @@ auto Locked(Action action) {
     EnsureLoaded(s);
     return action(s);
 }
+
+[[maybe_unused]] const bool Registered =
+    StaticReset::Register("Preferences", [] { Preferences::Reset(); }, ResetPhase::Engine);
 
 }  // namespace
 
