@@ -31,11 +31,6 @@ namespace game {
 
 using EconomyJson = nlohmann::ordered_json;
 
-// The lists of records in the tables. Records are shared: level managers, characters and buildings keep the
-// entries they were made from.
-template <class T>
-using EconomyList = std::vector<std::shared_ptr<T>>;
-
 class EconomyFormatError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;

@@ -19,7 +19,6 @@
 #include "Source/Game/Input/EventMissClick.h"
 #include "Source/Game/Input/IClickableView.h"
 #include "Source/Game/LevelViewVars.h"
-#include "Source/Game/View/LevelView.h"
 
 namespace game {
 
