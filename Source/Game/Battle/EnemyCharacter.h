@@ -1,11 +1,12 @@
 #pragma once
 
+#include "Source/Core/Liveness/LogicObject.h"
+
 namespace game {
 
 // An enemy on the battlefield. Its behaviour comes with the characters.
-class EnemyCharacter {
+class EnemyCharacter : public LogicObject {
 public:
-    virtual ~EnemyCharacter() = default;
     // Ends the character: out of every list, its view back in its pool.
     virtual void Destroy() {}
 };
