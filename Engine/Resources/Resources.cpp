@@ -9,6 +9,7 @@
 
 #include <fmt/format.h>
 
+#include "Engine/Core/JsonText.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/StaticReset.h"
 #include "Engine/Resources/ResourcePath.h"
@@ -166,10 +167,10 @@ std::optional<nlohmann::ordered_json> Resources::LoadJson(std::string_view path)
     }
     nlohmann::ordered_json json;
     try {
-        json = nlohmann::ordered_json::parse(*text);
-    } catch (const nlohmann::json::exception& e) {
+        json = JsonText::Parse<nlohmann::ordered_json>(*text);
+    } catch (const std::exception& e) {
         // Not cached: a fixed file is picked up by the next load.
-        Log::Error(fmt::format("Resource {} is not valid JSON: {}", normalized, e.what()));
+        Log::Error(fmt::format("Resource {} is not valid JSON: {}", normalized, JsonText::Excerpt(e.what(), 200)));
         return std::nullopt;
     }
     {

@@ -55,7 +55,7 @@ void InputService::Init() {
     _lockPopupTypes = {};
 }
 
-void InputService::Update(float deltaTime, float totalTime) {
+void InputService::Update(float /*deltaTime*/, float /*totalTime*/) {
     if (engine::Input::IsTouchDevice()) {
         HandleTouchInput();
     } else {

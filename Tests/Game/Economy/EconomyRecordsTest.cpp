@@ -10,6 +10,7 @@
 #include "Source/Economy/ShopEconomy.h"
 #include "Source/Game/Logic/Rewards/RewardArray.h"
 #include "Source/Shop/IAPItemInfo.h"
+#include "Tests/Support/EngineTest.h"
 
 namespace {
 
@@ -244,6 +245,39 @@ TEST(RewardArrayTest, AddedEntriesMergeBySubTypeAndTheArrayKeepsListsWithAnAmoun
     EXPECT_EQ(written.dump(),
               R"({"CR":[{"_type":0,"_amount":150},{"_type":1,"_amount":0}],"TOK":[{"_type":1,"_amount":0}],)"
               R"("MR":[{"Type":1,"_amount":1}]})");
+}
+
+}  // namespace
+
+namespace {
+
+class EconomyTextLimitsTest : public zktest::StaticsTest {};
+
+TEST_F(EconomyTextLimitsTest, ADeeplyNestedTextIsRefusedWithAShortMessage) {
+    std::string deep = R"({"Levels": [)";
+    for (int i = 0; i < 100000; ++i) {
+        deep += "[";
+    }
+    deep += std::string(100000, ']') + "]}";
+    const std::string error = ErrorOf<game::LevelsEconomy>(deep);
+    EXPECT_NE(error.find("nested deeper"), std::string::npos) << error.substr(0, 300);
+    EXPECT_LT(error.size(), 300u);
+}
+
+TEST_F(EconomyTextLimitsTest, AWrongValueIsQuotedShortHoweverLargeItIs) {
+    // A level that is a long list instead of a record, and a member name far too long for any enumeration.
+    std::string list = R"({"Levels": [[)";
+    for (int i = 0; i < 20000; ++i) {
+        list += "1234567890,";
+    }
+    list += "0]]}";
+    const std::string levelType = R"({"Levels": [{"LevelType": ")" + std::string(50000, 'x') + R"("}]})";
+    for (const std::string& text : {list, levelType}) {
+        const std::string error = ErrorOf<game::LevelsEconomy>(text);
+        EXPECT_NE(error, "<no error>");
+        EXPECT_LT(error.size(), 300u) << error.substr(0, 300);
+        EXPECT_NE(error.find("..."), std::string::npos) << error.substr(0, 300);
+    }
 }
 
 }  // namespace
