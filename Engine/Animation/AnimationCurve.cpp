@@ -4,11 +4,11 @@
 
 namespace engine {
 
-void Keyframe::Fields(FieldVisitor& visitor) {
+void AnimationCurveKey::Fields(FieldVisitor& visitor) {
     visitor.Field("Time", Time);
     visitor.Field("Value", Value);
-    visitor.Field("InTangent", InTangent);
-    visitor.Field("OutTangent", OutTangent);
+    visitor.Field("SlopeIn", SlopeIn);
+    visitor.Field("SlopeOut", SlopeOut);
 }
 
 AnimationCurve AnimationCurve::Linear(float t0, float v0, float t1, float v1) {
@@ -27,8 +27,8 @@ float AnimationCurve::Evaluate(float time) const {
         return Keys.back().Value;
     }
     for (size_t i = 1; i < Keys.size(); ++i) {
-        const Keyframe& a = Keys[i - 1];
-        const Keyframe& b = Keys[i];
+        const AnimationCurveKey& a = Keys[i - 1];
+        const AnimationCurveKey& b = Keys[i];
         if (time > b.Time) {
             continue;
         }
@@ -44,7 +44,7 @@ float AnimationCurve::Evaluate(float time) const {
         float h10 = t3 - 2 * t2 + t;
         float h01 = -2 * t3 + 3 * t2;
         float h11 = t3 - t2;
-        return h00 * a.Value + h10 * span * a.OutTangent + h01 * b.Value + h11 * span * b.InTangent;
+        return h00 * a.Value + h10 * span * a.SlopeOut + h01 * b.Value + h11 * span * b.SlopeIn;
     }
     return Keys.back().Value;
 }

@@ -14,12 +14,12 @@ class SceneObject;
 
 // What an animation event hands to the method it calls.
 struct AnimationEvent {
-    std::string FunctionName;
+    std::string Function;
     // Its time in the clip, seconds.
     float Time = 0;
-    float FloatParameter = 0;
-    int IntParameter = 0;
-    std::string StringParameter;
+    float FloatValue = 0;
+    int IntValue = 0;
+    std::string Text;
     std::string StateName;
     Animator* Source = nullptr;
 };

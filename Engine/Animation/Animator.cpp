@@ -37,21 +37,21 @@ FrameStageHook& Hook() {
 
 [[maybe_unused]] const bool Registered = StaticReset::Register("Animator", [] { Animator::ResetStatics(); });
 
-using Mode = AnimatorController::ConditionMode;
+using Mode = AnimationController::ConditionMode;
 
 }  // namespace
 
-int32_t Animator::StringToHash(std::string_view name) {
+int32_t Animator::IdOf(std::string_view name) {
     return NameHash(name);
 }
 
 // --- binding ---
 
-const AnimatorController* Animator::Bind() {
+const AnimationController* Animator::Bind() {
     if (_bound && _boundRef.IsAlive()) {
         return _bound;
     }
-    AnimatorController* controller = Controller.Get();
+    AnimationController* controller = Controller.Get();
     if (controller != _bound || !_boundRef.IsAlive()) {
         _bound = controller;
         _boundRef = controller;
@@ -104,7 +104,7 @@ void Animator::Warn(std::string_view name, const std::string& message) {
 
 std::vector<AnimatorParameterInfo> Animator::Parameters() {
     std::vector<AnimatorParameterInfo> out;
-    if (const AnimatorController* c = Bind()) {
+    if (const AnimationController* c = Bind()) {
         for (const auto& p : c->Parameters()) {
             out.push_back({p.Name, p.Id, p.Type});
         }
@@ -113,16 +113,16 @@ std::vector<AnimatorParameterInfo> Animator::Parameters() {
 }
 
 bool Animator::HasParameter(std::string_view name, AnimatorParameterType type) {
-    const AnimatorController* c = Bind();
+    const AnimationController* c = Bind();
     if (!c) {
         return false;
     }
-    int index = c->FindParameter(StringToHash(name));
+    int index = c->FindParameter(IdOf(name));
     return index >= 0 && c->Parameters()[static_cast<size_t>(index)].Type == type;
 }
 
 int Animator::Parameter(int32_t id, std::string_view name, AnimatorParameterType type, bool triggerOrBool) {
-    const AnimatorController* c = Bind();
+    const AnimationController* c = Bind();
     if (!c) {
         return -1;
     }
@@ -143,7 +143,7 @@ int Animator::Parameter(int32_t id, std::string_view name, AnimatorParameterType
 }
 
 void Animator::SetBool(std::string_view name, bool value) {
-    if (int i = Parameter(StringToHash(name), name, AnimatorParameterType::Bool); i >= 0) {
+    if (int i = Parameter(IdOf(name), name, AnimatorParameterType::Bool); i >= 0) {
         _values[static_cast<size_t>(i)].Bool = value;
     }
 }
@@ -153,33 +153,33 @@ void Animator::SetBool(int32_t id, bool value) {
     }
 }
 bool Animator::GetBool(std::string_view name) {
-    int i = Parameter(StringToHash(name), name, AnimatorParameterType::Bool, true);
+    int i = Parameter(IdOf(name), name, AnimatorParameterType::Bool, true);
     return i >= 0 && _values[static_cast<size_t>(i)].Bool;
 }
 bool Animator::GetBool(int32_t id) {
     int i = Parameter(id, {}, AnimatorParameterType::Bool, true);
     return i >= 0 && _values[static_cast<size_t>(i)].Bool;
 }
-void Animator::SetInteger(std::string_view name, int value) {
-    if (int i = Parameter(StringToHash(name), name, AnimatorParameterType::Int); i >= 0) {
+void Animator::SetInt(std::string_view name, int value) {
+    if (int i = Parameter(IdOf(name), name, AnimatorParameterType::Int); i >= 0) {
         _values[static_cast<size_t>(i)].Int = value;
     }
 }
-void Animator::SetInteger(int32_t id, int value) {
+void Animator::SetInt(int32_t id, int value) {
     if (int i = Parameter(id, {}, AnimatorParameterType::Int); i >= 0) {
         _values[static_cast<size_t>(i)].Int = value;
     }
 }
-int Animator::GetInteger(std::string_view name) {
-    int i = Parameter(StringToHash(name), name, AnimatorParameterType::Int);
+int Animator::GetInt(std::string_view name) {
+    int i = Parameter(IdOf(name), name, AnimatorParameterType::Int);
     return i >= 0 ? _values[static_cast<size_t>(i)].Int : 0;
 }
-int Animator::GetInteger(int32_t id) {
+int Animator::GetInt(int32_t id) {
     int i = Parameter(id, {}, AnimatorParameterType::Int);
     return i >= 0 ? _values[static_cast<size_t>(i)].Int : 0;
 }
 void Animator::SetFloat(std::string_view name, float value) {
-    if (int i = Parameter(StringToHash(name), name, AnimatorParameterType::Float); i >= 0) {
+    if (int i = Parameter(IdOf(name), name, AnimatorParameterType::Float); i >= 0) {
         _values[static_cast<size_t>(i)].Float = value;
     }
 }
@@ -189,7 +189,7 @@ void Animator::SetFloat(int32_t id, float value) {
     }
 }
 float Animator::GetFloat(std::string_view name) {
-    int i = Parameter(StringToHash(name), name, AnimatorParameterType::Float);
+    int i = Parameter(IdOf(name), name, AnimatorParameterType::Float);
     return i >= 0 ? _values[static_cast<size_t>(i)].Float : 0.0f;
 }
 float Animator::GetFloat(int32_t id) {
@@ -197,7 +197,7 @@ float Animator::GetFloat(int32_t id) {
     return i >= 0 ? _values[static_cast<size_t>(i)].Float : 0.0f;
 }
 void Animator::SetTrigger(std::string_view name) {
-    if (int i = Parameter(StringToHash(name), name, AnimatorParameterType::Trigger); i >= 0) {
+    if (int i = Parameter(IdOf(name), name, AnimatorParameterType::Trigger); i >= 0) {
         _values[static_cast<size_t>(i)].Bool = true;
     }
 }
@@ -207,7 +207,7 @@ void Animator::SetTrigger(int32_t id) {
     }
 }
 void Animator::ResetTrigger(std::string_view name) {
-    if (int i = Parameter(StringToHash(name), name, AnimatorParameterType::Trigger); i >= 0) {
+    if (int i = Parameter(IdOf(name), name, AnimatorParameterType::Trigger); i >= 0) {
         _values[static_cast<size_t>(i)].Bool = false;
     }
 }
@@ -217,18 +217,18 @@ void Animator::ResetTrigger(int32_t id) {
     }
 }
 bool Animator::IsTriggerSet(std::string_view name) {
-    int i = Parameter(StringToHash(name), name, AnimatorParameterType::Trigger);
+    int i = Parameter(IdOf(name), name, AnimatorParameterType::Trigger);
     return i >= 0 && _values[static_cast<size_t>(i)].Bool;
 }
 
 // --- states ---
 
 void Animator::Play(std::string_view stateName, float normalizedTime) {
-    const AnimatorController* c = Bind();
+    const AnimationController* c = Bind();
     if (!c) {
         return;
     }
-    int state = c->FindState(StringToHash(stateName));
+    int state = c->FindState(IdOf(stateName));
     if (state < 0) {
         Warn(stateName, fmt::format("the state '{}' does not exist", stateName));
         return;
@@ -238,7 +238,7 @@ void Animator::Play(std::string_view stateName, float normalizedTime) {
 }
 
 void Animator::Play(int32_t stateId, float normalizedTime) {
-    const AnimatorController* c = Bind();
+    const AnimationController* c = Bind();
     if (!c) {
         return;
     }
@@ -258,13 +258,13 @@ void Animator::ResetToDefault() {
 }
 
 std::string Animator::CurrentStateName() {
-    const AnimatorController* c = Bind();
+    const AnimationController* c = Bind();
     return c && _state >= 0 ? c->States()[static_cast<size_t>(_state)].Name : std::string();
 }
 
 bool Animator::IsInState(std::string_view stateName) {
-    const AnimatorController* c = Bind();
-    return c && _state >= 0 && c->States()[static_cast<size_t>(_state)].Id == StringToHash(stateName);
+    const AnimationController* c = Bind();
+    return c && _state >= 0 && c->States()[static_cast<size_t>(_state)].Id == IdOf(stateName);
 }
 
 double Animator::CurrentStateTime() {
@@ -272,7 +272,7 @@ double Animator::CurrentStateTime() {
 }
 
 double Animator::CurrentStateNormalizedTime() {
-    const AnimatorController* c = Bind();
+    const AnimationController* c = Bind();
     if (!c || _state < 0) {
         return 0;
     }
@@ -300,10 +300,10 @@ bool Animator::StillRunning(uint64_t generation) const {
            !GetSceneObject().IsDestroyRequested();
 }
 
-bool Animator::Fire(const AnimatorController::Event& event) {
+bool Animator::Fire(const AnimationController::Event& event) {
     if (!event.Receivers) {
-        Warn(event.Data.FunctionName,
-             fmt::format("the animation event '{}' has no receiver", event.Data.FunctionName));
+        Warn(event.Data.Function,
+             fmt::format("the animation event '{}' has no receiver", event.Data.Function));
         return true;
     }
     Ref<Animator> self(this);
@@ -317,14 +317,14 @@ bool Animator::Fire(const AnimatorController::Event& event) {
         return false;
     }
     if (called == 0) {
-        Warn(event.Data.FunctionName,
-             fmt::format("the animation event '{}' has no receiver", event.Data.FunctionName));
+        Warn(event.Data.Function,
+             fmt::format("the animation event '{}' has no receiver", event.Data.Function));
     }
     return StillRunning(generation);
 }
 
 bool Animator::FireEvents(double from, double to, bool inclusive) {
-    const AnimatorController::State& state = _bound->States()[static_cast<size_t>(_state)];
+    const AnimationController::State& state = _bound->States()[static_cast<size_t>(_state)];
     if (state.Events.empty()) {
         return true;
     }
@@ -363,19 +363,19 @@ bool Animator::FireEvents(double from, double to, bool inclusive) {
     return true;
 }
 
-bool Animator::Holds(const AnimatorController::Condition& condition) const {
+bool Animator::Holds(const AnimationController::Condition& condition) const {
     const Value& v = _values[static_cast<size_t>(condition.Parameter)];
     const auto& p = _bound->Parameters()[static_cast<size_t>(condition.Parameter)];
     switch (condition.Mode) {
-        case Mode::If:
+        case Mode::True:
             return v.Bool;
-        case Mode::IfNot:
+        case Mode::False:
             return !v.Bool;
         case Mode::Greater:
             return p.Type == AnimatorParameterType::Int ? v.Int > condition.Threshold : v.Float > condition.Threshold;
         case Mode::Less:
             return p.Type == AnimatorParameterType::Int ? v.Int < condition.Threshold : v.Float < condition.Threshold;
-        case Mode::Equals:
+        case Mode::Equal:
             return v.Int == static_cast<int>(condition.Threshold);
         case Mode::NotEqual:
             return v.Int != static_cast<int>(condition.Threshold);
@@ -383,12 +383,12 @@ bool Animator::Holds(const AnimatorController::Condition& condition) const {
     return false;
 }
 
-bool Animator::TryTransitions(const std::vector<AnimatorController::Transition>& transitions) {
+bool Animator::TryTransitions(const std::vector<AnimationController::Transition>& transitions) {
     for (const auto& t : transitions) {
-        if (&transitions == &_bound->AnyStateTransitions() && t.Target == _state) {
+        if (&transitions == &_bound->FromAnyState() && t.Target == _state) {
             continue;
         }
-        if (t.HasExitTime && CurrentStateNormalizedTime() < t.ExitTime) {
+        if (t.WaitsForTime && CurrentStateNormalizedTime() < t.ExitAt) {
             continue;
         }
         bool holds = std::all_of(t.Conditions.begin(), t.Conditions.end(),
@@ -411,7 +411,7 @@ void Animator::Step(double delta) {
     if (!IsActiveAndEnabled() || !Bind() || _state < 0) {
         return;
     }
-    const AnimatorController::State& state = _bound->States()[static_cast<size_t>(_state)];
+    const AnimationController::State& state = _bound->States()[static_cast<size_t>(_state)];
     double advance = delta * Speed * state.Speed;
     if (!(advance > 0)) {
         return;
@@ -439,7 +439,7 @@ void Animator::Step(double delta) {
             }
         }
     }
-    if (!TryTransitions(_bound->AnyStateTransitions())) {
+    if (!TryTransitions(_bound->FromAnyState())) {
         TryTransitions(state.Transitions);
     }
 }
@@ -451,7 +451,7 @@ void Animator::Awake() {
 }
 
 void Animator::OnEnable() {
-    if (_wasDisabled && !KeepStateOnDisable) {
+    if (_wasDisabled && !KeepStateWhenOff) {
         ResetToDefault();
     }
     auto& running = Running();
@@ -484,7 +484,7 @@ void Animator::StepAll() {
     for (size_t i = 0; i < count; ++i) {
         Animator* animator = running[i];
         if (animator) {
-            animator->Step(animator->Mode == UpdateMode::UnscaledTime ? time.UnscaledDeltaTime : time.DeltaTime);
+            animator->Step(animator->Clock == TimeMode::RealTime ? time.UnscaledDeltaTime : time.DeltaTime);
         }
     }
     // Compacts the holes, keeping the order.
@@ -510,8 +510,8 @@ void Animator::ResetStatics() {
 void Animator::Fields(FieldVisitor& visitor) {
     visitor.Field("Controller", Controller);
     visitor.Field("Speed", Speed);
-    visitor.Field("UpdateMode", Mode);
-    visitor.Field("KeepStateOnDisable", KeepStateOnDisable);
+    visitor.Field("Clock", Clock);
+    visitor.Field("KeepStateWhenOff", KeepStateWhenOff);
 }
 
 }  // namespace engine

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Engine/Animation/AnimatorController.h"
+#include "Engine/Animation/AnimationController.h"
 #include "Engine/Resources/AssetRef.h"
 #include "Engine/Scene/Component.h"
 
@@ -22,7 +22,7 @@ struct AnimatorParameterInfo {
 // Plays the states of a controller (held by resource path) on its object.
 //
 // Each frame, at FrameStage::Animation, every enabled animator on an active object advances by the frame's
-// delta (game time, so a time scale of 0 holds it; real time in UnscaledTime mode) times its Speed times the
+// delta (game time, so a time scale of 0 holds it; real time with the RealTime clock) times its Speed times the
 // state's speed. Advancing a state:
 // 1. its clip time moves from t0 to t1, and every event of the clip whose time lies in (t0, t1] fires once,
 //    in time order, once for each pass a looping clip makes ([t0, t1] right after the state was entered, so
@@ -39,19 +39,20 @@ struct AnimatorParameterInfo {
 //
 // A parameter or state that the controller lacks is logged once per name and changes nothing. When the
 // object is reactivated (or the animator enabled again) it starts over from its default state and
-// parameters, unless KeepStateOnDisable.
+// parameters, unless KeepStateWhenOff.
 class Animator : public Component {
 public:
-    enum class UpdateMode { Normal = 0, UnscaledTime = 1 };
+    // Game time holds at a time scale of 0; real time runs on (an interface that animates while paused).
+    enum class TimeMode { GameTime = 0, RealTime = 1 };
     using StateEndListener = std::function<void(Animator&, std::string_view stateName)>;
 
-    AssetRef<AnimatorController> Controller;
+    AssetRef<AnimationController> Controller;
     float Speed = 1;
-    UpdateMode Mode = UpdateMode::Normal;
-    bool KeepStateOnDisable = false;
+    TimeMode Clock = TimeMode::GameTime;
+    bool KeepStateWhenOff = false;
 
     // The id of a parameter or state name; look it up once and keep it.
-    static int32_t StringToHash(std::string_view name);
+    static int32_t IdOf(std::string_view name);
 
     // Another controller: the animator starts over in its default state.
     void SetController(std::string path);
@@ -65,10 +66,10 @@ public:
     void SetBool(int32_t id, bool value);
     bool GetBool(std::string_view name);
     bool GetBool(int32_t id);
-    void SetInteger(std::string_view name, int value);
-    void SetInteger(int32_t id, int value);
-    int GetInteger(std::string_view name);
-    int GetInteger(int32_t id);
+    void SetInt(std::string_view name, int value);
+    void SetInt(int32_t id, int value);
+    int GetInt(std::string_view name);
+    int GetInt(int32_t id);
     void SetFloat(std::string_view name, float value);
     void SetFloat(int32_t id, float value);
     float GetFloat(std::string_view name);
@@ -120,21 +121,21 @@ private:
         bool Bool = false;
     };
 
-    const AnimatorController* Bind();
+    const AnimationController* Bind();
     void Restart();
     // The parameter's index when it exists with that type, else -1 (logged once).
     int Parameter(int32_t id, std::string_view name, AnimatorParameterType type, bool triggerOrBool = false);
     void Enter(int state, double time);
-    bool Holds(const AnimatorController::Condition& condition) const;
-    bool TryTransitions(const std::vector<AnimatorController::Transition>& transitions);
+    bool Holds(const AnimationController::Condition& condition) const;
+    bool TryTransitions(const std::vector<AnimationController::Transition>& transitions);
     // False when the events must stop (disabled, destroyed, another state played).
     bool FireEvents(double from, double to, bool inclusive);
-    bool Fire(const AnimatorController::Event& event);
+    bool Fire(const AnimationController::Event& event);
     bool StillRunning(uint64_t generation) const;
     void Warn(std::string_view name, const std::string& message);
 
-    const AnimatorController* _bound = nullptr;
-    Ref<AnimatorController> _boundRef;
+    const AnimationController* _bound = nullptr;
+    Ref<AnimationController> _boundRef;
     std::vector<Value> _values;
     int _state = -1;
     double _time = 0;

@@ -16,7 +16,7 @@ namespace {
 struct State {
     std::shared_ptr<IAudioBackend> Backend;
     HeadlessAudioBackend* Headless = nullptr;
-    std::vector<std::pair<int, Audio::ConfigurationListener>> Listeners;
+    std::vector<std::pair<int, Audio::OutputListener>> Listeners;
     int NextId = 1;
 };
 
@@ -54,25 +54,25 @@ HeadlessAudioBackend* Audio::Headless() {
     return GetState().Headless;
 }
 
-int Audio::AddConfigurationListener(ConfigurationListener listener) {
+int Audio::AddOutputListener(OutputListener listener) {
     State& s = GetState();
     int id = s.NextId++;
     s.Listeners.emplace_back(id, std::move(listener));
     return id;
 }
 
-void Audio::RemoveConfigurationListener(int id) {
+void Audio::RemoveOutputListener(int id) {
     std::erase_if(GetState().Listeners, [id](const auto& entry) { return entry.first == id; });
 }
 
-void Audio::NotifyConfigurationChanged(bool deviceWasChanged) {
+void Audio::NotifyOutputChanged(bool deviceChanged) {
     auto listeners = GetState().Listeners;
     for (auto& [id, listener] : listeners) {
         if (!listener) {
             continue;
         }
         try {
-            listener(deviceWasChanged);
+            listener(deviceChanged);
         } catch (const std::exception& e) {
             Log::Error(fmt::format("Exception in an audio configuration listener: {}", e.what()));
         }

@@ -21,13 +21,13 @@ public:
     // The headless backend when it is the one in use, else nullptr.
     static HeadlessAudioBackend* Headless();
 
-    using ConfigurationListener = std::function<void(bool deviceWasChanged)>;
-    // Returns an id for RemoveConfigurationListener.
-    static int AddConfigurationListener(ConfigurationListener listener);
-    static void RemoveConfigurationListener(int id);
+    using OutputListener = std::function<void(bool deviceChanged)>;
+    // Returns an id for RemoveOutputListener.
+    static int AddOutputListener(OutputListener listener);
+    static void RemoveOutputListener(int id);
     // Tells every listener, in the order they were added; a failing listener is logged and the others are
     // still told.
-    static void NotifyConfigurationChanged(bool deviceWasChanged);
+    static void NotifyOutputChanged(bool deviceChanged);
 
     // A headless backend and no listeners.
     static void Reset();

@@ -24,11 +24,11 @@ std::map<std::string, std::unique_ptr<AudioClip>, std::less<>>& Loaded() {
 
 }  // namespace
 
-std::unique_ptr<AudioClip> AudioClip::Create(std::string name, double length, int frequency, int channels) {
+std::unique_ptr<AudioClip> AudioClip::Create(std::string name, double length, int sampleRate, int channels) {
     auto clip = std::unique_ptr<AudioClip>(new AudioClip());
     clip->_name = std::move(name);
     clip->_length = length > 0 ? length : 0;
-    clip->_frequency = frequency;
+    clip->_sampleRate = sampleRate;
     clip->_channels = channels;
     return clip;
 }

@@ -15,7 +15,7 @@ namespace engine {
 class AudioClip : public Object {
 public:
     // A clip made in code (tests, generated sounds); it has no path.
-    static std::unique_ptr<AudioClip> Create(std::string name, double length, int frequency = 22050,
+    static std::unique_ptr<AudioClip> Create(std::string name, double length, int sampleRate = 22050,
                                              int channels = 1);
 
     // The clip at the path; none when the file is missing (quietly) or is not a WAVE file it can read
@@ -28,14 +28,14 @@ public:
     const std::string& Path() const { return _path; }
     // Seconds.
     double Length() const { return _length; }
-    int Frequency() const { return _frequency; }
+    int SampleRate() const { return _sampleRate; }
     int Channels() const { return _channels; }
 
 private:
     std::string _name;
     std::string _path;
     double _length = 0;
-    int _frequency = 0;
+    int _sampleRate = 0;
     int _channels = 0;
 };
 

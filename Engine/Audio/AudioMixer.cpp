@@ -12,11 +12,11 @@
 
 namespace engine {
 
-std::string AudioMixerGroup::Path() const {
+std::string MixerGroup::Path() const {
     return _mixer->Path() + ":" + _name;
 }
 
-AudioMixerGroup* AudioMixerGroup::Find(std::string_view path) {
+MixerGroup* MixerGroup::Find(std::string_view path) {
     if (path.empty()) {
         return nullptr;
     }
@@ -36,7 +36,7 @@ AudioMixerGroup* AudioMixerGroup::Find(std::string_view path) {
         Log::Error(fmt::format("Mixer group '{}': the mixer is missing", path));
         return nullptr;
     }
-    AudioMixerGroup* group = mixer->FindGroup(path.substr(colon + 1));
+    MixerGroup* group = mixer->FindGroup(path.substr(colon + 1));
     if (!group) {
         Log::Error(fmt::format("Mixer group '{}': the mixer has no such group", path));
     }
@@ -54,7 +54,7 @@ void AudioMixer::GroupData::Fields(FieldVisitor& visitor) {
     visitor.Field("Parent", Parent);
 }
 
-AudioMixerGroup* AudioMixer::FindGroup(std::string_view name) const {
+MixerGroup* AudioMixer::FindGroup(std::string_view name) const {
     for (const auto& g : _groups) {
         if (g->GetName() == name) {
             return g.get();
@@ -63,8 +63,8 @@ AudioMixerGroup* AudioMixer::FindGroup(std::string_view name) const {
     return nullptr;
 }
 
-std::vector<AudioMixerGroup*> AudioMixer::Groups() const {
-    std::vector<AudioMixerGroup*> out;
+std::vector<MixerGroup*> AudioMixer::Groups() const {
+    std::vector<MixerGroup*> out;
     for (const auto& g : _groups) {
         out.push_back(g.get());
     }
@@ -99,11 +99,6 @@ bool AudioMixer::GetFloat(std::string_view name, float& decibels) const {
     return true;
 }
 
-bool AudioMixer::ClearFloat(std::string_view name) {
-    Parameter* p = FindParameter(name);
-    return p && SetFloat(name, p->Authored);
-}
-
 std::vector<std::string> AudioMixer::ExposedParameters() const {
     std::vector<std::string> out;
     for (const auto& p : _parameters) {
@@ -112,9 +107,9 @@ std::vector<std::string> AudioMixer::ExposedParameters() const {
     return out;
 }
 
-float AudioMixer::GroupAttenuation(const AudioMixerGroup& group) const {
+float AudioMixer::GroupAttenuation(const MixerGroup& group) const {
     float sum = 0;
-    for (const AudioMixerGroup* g = &group; g; g = g->Parent()) {
+    for (const MixerGroup* g = &group; g; g = g->Parent()) {
         for (const auto& p : _parameters) {
             if (p.Group == g) {
                 sum += p.Value;
@@ -133,17 +128,17 @@ void AudioMixer::Build() {
             error(fmt::format("the group '{}' is unnamed, holds ':' or is listed twice; it is left out", g.Name));
             continue;
         }
-        _groups.push_back(std::make_unique<AudioMixerGroup>(*this, g.Name));
+        _groups.push_back(std::make_unique<MixerGroup>(*this, g.Name));
     }
     for (const auto& g : _groupData) {
-        AudioMixerGroup* group = FindGroup(g.Name);
+        MixerGroup* group = FindGroup(g.Name);
         if (!group || g.Parent.empty()) {
             continue;
         }
-        AudioMixerGroup* parent = FindGroup(g.Parent);
+        MixerGroup* parent = FindGroup(g.Parent);
         // A parent that leads back to the group would make its volume endless.
         bool loops = false;
-        for (AudioMixerGroup* p = parent; p; p = p->Parent()) {
+        for (MixerGroup* p = parent; p; p = p->Parent()) {
             loops = loops || p == group;
         }
         if (!parent || loops) {
@@ -157,7 +152,7 @@ void AudioMixer::Build() {
             error(fmt::format("the parameter '{}' is unnamed or listed twice; it is left out", p.Name));
             continue;
         }
-        AudioMixerGroup* group = p.Group.empty() ? nullptr : FindGroup(p.Group);
+        MixerGroup* group = p.Group.empty() ? nullptr : FindGroup(p.Group);
         if (!p.Group.empty() && !group) {
             error(fmt::format("the parameter '{}' is bound to the missing group '{}'", p.Name, p.Group));
         }

@@ -16,24 +16,24 @@ class AudioMixer;
 class FieldVisitor;
 
 // An output of a mixer that sources play into; groups may feed a parent group.
-class AudioMixerGroup : public Object {
+class MixerGroup : public Object {
 public:
-    AudioMixerGroup(AudioMixer& mixer, std::string name) : _mixer(&mixer), _name(std::move(name)) {}
+    MixerGroup(AudioMixer& mixer, std::string name) : _mixer(&mixer), _name(std::move(name)) {}
 
     std::string GetName() const override { return _name; }
     AudioMixer& GetMixer() const { return *_mixer; }
-    AudioMixerGroup* Parent() const { return _parent; }
+    MixerGroup* Parent() const { return _parent; }
     // "<mixer path>:<group name>", how sources name their output in templates.
     std::string Path() const;
 
     // The group named by a path as Path() gives it; nullptr (logged) when the mixer or group is missing.
-    static AudioMixerGroup* Find(std::string_view path);
+    static MixerGroup* Find(std::string_view path);
 
 private:
     friend class AudioMixer;
     AudioMixer* _mixer;
     std::string _name;
-    AudioMixerGroup* _parent = nullptr;
+    MixerGroup* _parent = nullptr;
 };
 
 // A mixer, stored as a JSON resource ("Audio/MainMixer" is Resources/Audio/MainMixer.json):
@@ -64,19 +64,17 @@ public:
     const std::string& Path() const { return _path; }
 
     // nullptr when it has no group of that name.
-    AudioMixerGroup* FindGroup(std::string_view name) const;
-    std::vector<AudioMixerGroup*> Groups() const;
+    MixerGroup* FindGroup(std::string_view name) const;
+    std::vector<MixerGroup*> Groups() const;
 
     // False, changing nothing, when no parameter of that name is exposed.
     bool SetFloat(std::string_view name, float decibels);
     // False, leaving the value alone, when no parameter of that name is exposed.
     bool GetFloat(std::string_view name, float& decibels) const;
-    // Back to the authored value; false when there is no such parameter.
-    bool ClearFloat(std::string_view name);
     std::vector<std::string> ExposedParameters() const;
 
     // The sum of the parameters bound to the group and to its parents, decibels.
-    float GroupAttenuation(const AudioMixerGroup& group) const;
+    float GroupAttenuation(const MixerGroup& group) const;
 
     void Fields(FieldVisitor& visitor) override;
 
@@ -85,7 +83,7 @@ public:
 private:
     struct Parameter {
         std::string Name;
-        AudioMixerGroup* Group = nullptr;
+        MixerGroup* Group = nullptr;
         float Authored = 0;
         float Value = 0;
     };
@@ -97,7 +95,7 @@ private:
     std::string _path;
     std::vector<GroupData> _groupData;
     std::vector<ParameterData> _parameterData;
-    std::vector<std::unique_ptr<AudioMixerGroup>> _groups;
+    std::vector<std::unique_ptr<MixerGroup>> _groups;
     std::vector<Parameter> _parameters;
 };
 

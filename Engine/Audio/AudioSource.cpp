@@ -43,7 +43,7 @@ FrameStageHook& Hook() {
 
 }  // namespace
 
-AudioVoice AudioSource::Voice(const AudioClip& clip, double start, float volume, bool loop, bool oneShot) const {
+AudioVoice AudioSource::Voice(const AudioClip& clip, double start, float volume, bool loop, bool once) const {
     AudioVoice voice;
     voice.SourceId = GetInstanceId();
     voice.SourceName = GetSceneObject().Name();
@@ -55,7 +55,7 @@ AudioVoice AudioSource::Voice(const AudioClip& clip, double start, float volume,
     voice.Loop = loop;
     voice.SpatialBlend = SpatialBlend;
     voice.Position = GetTransform().Position();
-    voice.OneShot = oneShot;
+    voice.Once = once;
     return voice;
 }
 
@@ -72,15 +72,15 @@ void AudioSource::Play() {
 void AudioSource::Stop() {
     _playing = false;
     _time = 0;
-    _oneShots.clear();
+    _onceVoices.clear();
     Audio::Backend().Stop(GetInstanceId(), GetSceneObject().Name());
 }
 
-void AudioSource::PlayOneShot(AudioClip* clip, float volumeScale) {
+void AudioSource::PlayOnce(AudioClip* clip, float volumeScale) {
     if (!clip || !IsActiveAndEnabled()) {
         return;
     }
-    _oneShots.push_back({Ref<AudioClip>(clip), clip->Length()});
+    _onceVoices.push_back({Ref<AudioClip>(clip), clip->Length()});
     Audio::Backend().Play(Voice(*clip, 0, Volume * volumeScale, false, true));
 }
 
@@ -107,10 +107,10 @@ void AudioSource::Advance(double delta) {
             }
         }
     }
-    for (auto& shot : _oneShots) {
+    for (auto& shot : _onceVoices) {
         shot.Remaining -= step;
     }
-    std::erase_if(_oneShots, [](const OneShot& s) { return s.Remaining <= 0 || !s.Clip.IsAlive(); });
+    std::erase_if(_onceVoices, [](const OnceVoice& s) { return s.Remaining <= 0 || !s.Clip.IsAlive(); });
 }
 
 void AudioSource::OnEnable() {
@@ -182,7 +182,7 @@ void AudioSource::Fields(FieldVisitor& visitor) {
                 Log::Error(fmt::format("Audio source: the clip '{}' could not be loaded", clip));
             }
         }
-        _output = AudioMixerGroup::Find(output);
+        _output = MixerGroup::Find(output);
     }
     visitor.Field("Volume", Volume);
     visitor.Field("Pitch", Pitch);

@@ -12,7 +12,7 @@ namespace engine {
 
 // Plays a clip where its object stands, into a mixer group. Its clip time advances at FrameStage::Audio
 // by the frame's real (unscaled) time times its pitch; a clip that does not loop stops at its end. Sounds
-// played once over it (PlayOneShot) run beside its clip until their own end. Disabling the source, or
+// played once over it (PlayOnce) run beside its clip until their own end. Disabling the source, or
 // deactivating its object, stops everything it plays. Stored in templates with its clip's resource path
 // ("Clip") and its output group's path ("Output", "<mixer path>:<group>").
 class AudioSource : public Component {
@@ -26,8 +26,8 @@ public:
     AudioClip* GetClip() const { return _clip.Get(); }
     // Takes effect at the next Play.
     void SetClip(AudioClip* clip) { _clip = clip; }
-    AudioMixerGroup* GetOutput() const { return _output.Get(); }
-    void SetOutput(AudioMixerGroup* group) { _output = group; }
+    MixerGroup* GetOutput() const { return _output.Get(); }
+    void SetOutput(MixerGroup* group) { _output = group; }
 
     // Starts the clip from Time (0 unless set); again from Time when it plays already. Nothing without a clip
     // or while the source is not enabled on an active object.
@@ -35,9 +35,9 @@ public:
     // Stops the clip and every sound played once; Time goes back to 0.
     void Stop();
     // Plays the clip once at Volume × volumeScale over whatever plays; nothing for a missing clip.
-    void PlayOneShot(AudioClip* clip, float volumeScale = 1);
+    void PlayOnce(AudioClip* clip, float volumeScale = 1);
     // The clip or a sound played once is sounding.
-    bool IsPlaying() const { return _playing || !_oneShots.empty(); }
+    bool IsPlaying() const { return _playing || !_onceVoices.empty(); }
 
     // Seconds into the clip.
     double Time() const { return _time; }
@@ -55,19 +55,19 @@ public:
     static void ResetStatics();
 
 private:
-    struct OneShot {
+    struct OnceVoice {
         Ref<AudioClip> Clip;
         double Remaining = 0;
     };
 
     void Advance(double delta);
-    AudioVoice Voice(const AudioClip& clip, double start, float volume, bool loop, bool oneShot) const;
+    AudioVoice Voice(const AudioClip& clip, double start, float volume, bool loop, bool once) const;
 
     Ref<AudioClip> _clip;
-    Ref<AudioMixerGroup> _output;
+    Ref<MixerGroup> _output;
     bool _playing = false;
     double _time = 0;
-    std::vector<OneShot> _oneShots;
+    std::vector<OnceVoice> _onceVoices;
     int _slot = -1;
 };
 

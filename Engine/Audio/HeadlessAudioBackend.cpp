@@ -9,7 +9,7 @@ namespace engine {
 
 void HeadlessAudioBackend::Play(const AudioVoice& voice) {
     Record r;
-    r.What = voice.OneShot ? Kind::PlayOneShot : Kind::Play;
+    r.What = voice.Once ? Kind::PlayOnce : Kind::Play;
     r.SourceId = voice.SourceId;
     r.Source = voice.SourceName;
     if (voice.Clip) {

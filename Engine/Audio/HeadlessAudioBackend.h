@@ -11,7 +11,7 @@ namespace engine {
 // Plays nothing and records every play, stop and mixer parameter change, for tests.
 class HeadlessAudioBackend final : public IAudioBackend {
 public:
-    enum class Kind { Play, PlayOneShot, Stop, SetParameter };
+    enum class Kind { Play, PlayOnce, Stop, SetParameter };
 
     struct Record {
         Kind What = Kind::Play;

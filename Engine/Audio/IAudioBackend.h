@@ -10,7 +10,7 @@ namespace engine {
 
 class AudioClip;
 class AudioMixer;
-class AudioMixerGroup;
+class MixerGroup;
 
 // What starts to sound: a source's clip, or a clip played once over what the source plays.
 struct AudioVoice {
@@ -18,7 +18,7 @@ struct AudioVoice {
     std::string SourceName;
     const AudioClip* Clip = nullptr;
     // The mixer group it plays into; nullptr for the direct output.
-    const AudioMixerGroup* Output = nullptr;
+    const MixerGroup* Output = nullptr;
     // Where in the clip it starts, seconds.
     double StartTime = 0;
     float Volume = 1;
@@ -27,12 +27,12 @@ struct AudioVoice {
     // 0 plays flat (2D), 1 as a positioned sound (3D).
     float SpatialBlend = 0;
     Vector3 Position;
-    bool OneShot = false;
+    bool Once = false;
 };
 
 // The device side of audio. The engine keeps every source's state and timing; a backend turns the calls
 // below into sound. All calls come on the main thread; a backend that learns of a device change on another
-// thread posts Audio::NotifyConfigurationChanged to the main thread (MainThread::Post).
+// thread posts Audio::NotifyOutputChanged to the main thread (MainThread::Post).
 class IAudioBackend {
 public:
     virtual ~IAudioBackend() = default;

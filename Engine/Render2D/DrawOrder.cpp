@@ -50,7 +50,7 @@ public:
         for (const auto& component : object.Components()) {
             auto* group = dynamic_cast<SortingGroup*>(component.get());
             if (group && group->IsAlive() && group->IsEnabled()) {
-                into.push_back(Unit{group->SortingLayerValue(), group->SortingOrder, _next++, nullptr, {}});
+                into.push_back(Unit{group->LayerIndex(), group->OrderInLayer, _next++, nullptr, {}});
                 target = &into.back().Members;
                 break;
             }
@@ -58,7 +58,7 @@ public:
         for (const auto& component : object.Components()) {
             auto* renderer = dynamic_cast<Renderer*>(component.get());
             if (renderer && renderer->IsAlive() && renderer->IsEnabled()) {
-                target->push_back(Unit{renderer->SortingLayerValue(), renderer->SortingOrder, _next++, renderer, {}});
+                target->push_back(Unit{renderer->LayerIndex(), renderer->OrderInLayer, _next++, renderer, {}});
             }
         }
         for (size_t i = 0; i < object.ChildCount(); ++i) {

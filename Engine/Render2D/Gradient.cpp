@@ -28,7 +28,7 @@ Value Sample(const std::vector<Key>& unsorted, float t, Gradient::Mode mode, Val
         const Key& a = *keys[i - 1];
         const Key& b = *keys[i];
         if (t <= b.Time) {
-            if (mode == Gradient::Mode::Fixed || b.Time <= a.Time) {
+            if (mode == Gradient::Mode::Stepped || b.Time <= a.Time) {
                 return get(b);
             }
             return blend(get(a), get(b), (t - a.Time) / (b.Time - a.Time));
@@ -39,38 +39,38 @@ Value Sample(const std::vector<Key>& unsorted, float t, Gradient::Mode mode, Val
 
 }  // namespace
 
-void Gradient::ColorKey::Fields(FieldVisitor& visitor) {
+void Gradient::ColorStop::Fields(FieldVisitor& visitor) {
     visitor.Field("Color", Color);
     visitor.Field("Time", Time);
 }
 
-void Gradient::AlphaKey::Fields(FieldVisitor& visitor) {
+void Gradient::AlphaStop::Fields(FieldVisitor& visitor) {
     visitor.Field("Alpha", Alpha);
     visitor.Field("Time", Time);
 }
 
 Gradient Gradient::FromTo(Color from, Color to) {
     Gradient g;
-    g.ColorKeys = {{from, 0}, {to, 1}};
-    g.AlphaKeys = {{from.a, 0}, {to.a, 1}};
+    g.ColorStops = {{from, 0}, {to, 1}};
+    g.AlphaStops = {{from.a, 0}, {to.a, 1}};
     return g;
 }
 
 Color Gradient::Evaluate(float t) const {
     t = Mathf::Clamp01(t);
     Color rgb = Sample(
-        ColorKeys, t, BlendMode, Color::White(), [](const ColorKey& k) { return k.Color; },
+        ColorStops, t, Blending, Color::White(), [](const ColorStop& k) { return k.Color; },
         [](Color a, Color b, float f) { return Color::LerpUnclamped(a, b, f); });
     float alpha = Sample(
-        AlphaKeys, t, BlendMode, 1.0f, [](const AlphaKey& k) { return k.Alpha; },
+        AlphaStops, t, Blending, 1.0f, [](const AlphaStop& k) { return k.Alpha; },
         [](float a, float b, float f) { return a + (b - a) * f; });
     return rgb.WithAlpha(alpha);
 }
 
 void Gradient::Fields(FieldVisitor& visitor) {
-    visitor.Field("ColorKeys", ColorKeys);
-    visitor.Field("AlphaKeys", AlphaKeys);
-    visitor.Field("BlendMode", BlendMode);
+    visitor.Field("ColorStops", ColorStops);
+    visitor.Field("AlphaStops", AlphaStops);
+    visitor.Field("Blending", Blending);
 }
 
 }  // namespace engine

@@ -9,25 +9,25 @@ namespace engine {
 class FieldVisitor;
 
 // A colour over [0, 1]: colour keys give red, green and blue, alpha keys give alpha, each at a time in
-// [0, 1]. Between two keys the value is blended (or, in Fixed mode, is the next key's); before the first
+// [0, 1]. Between two keys the value is blended (or, stepped, is the next key's); before the first
 // key and after the last it holds. With no colour keys the colour is white, with no alpha keys alpha is 1.
 struct Gradient {
-    enum class Mode { Blend = 0, Fixed = 1 };
+    enum class Mode { Smooth = 0, Stepped = 1 };
 
-    struct ColorKey {
+    struct ColorStop {
         engine::Color Color = engine::Color::White();  // its alpha is not used
         float Time = 0;
         void Fields(FieldVisitor& visitor);
     };
-    struct AlphaKey {
+    struct AlphaStop {
         float Alpha = 1;
         float Time = 0;
         void Fields(FieldVisitor& visitor);
     };
 
-    std::vector<ColorKey> ColorKeys;
-    std::vector<AlphaKey> AlphaKeys;
-    Mode BlendMode = Mode::Blend;
+    std::vector<ColorStop> ColorStops;
+    std::vector<AlphaStop> AlphaStops;
+    Mode Blending = Mode::Smooth;
 
     // A gradient from one colour to another, alpha included.
     static Gradient FromTo(Color from, Color to);

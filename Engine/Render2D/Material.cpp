@@ -43,7 +43,7 @@ void Material::ColorProperty::Fields(FieldVisitor& visitor) {
     visitor.Field("Value", Value);
 }
 
-int32_t Material::PropertyToID(std::string_view name) {
+int32_t Material::PropertyId(std::string_view name) {
     return NameHash(name);
 }
 
@@ -61,7 +61,7 @@ const Material::ColorProperty* Material::FindColor(int32_t id) const {
 }
 
 void Material::SetFloat(std::string_view name, float value) {
-    int32_t id = PropertyToID(name);
+    int32_t id = PropertyId(name);
     if (FloatProperty* p = FindFloat(id)) {
         p->Value = value;
     } else {
@@ -78,7 +78,7 @@ void Material::SetFloat(int32_t id, float value) {
 }
 
 float Material::GetFloat(std::string_view name) const {
-    return GetFloat(PropertyToID(name));
+    return GetFloat(PropertyId(name));
 }
 
 float Material::GetFloat(int32_t id) const {
@@ -91,7 +91,7 @@ bool Material::HasFloat(int32_t id) const {
 }
 
 void Material::SetColor(std::string_view name, Color value) {
-    int32_t id = PropertyToID(name);
+    int32_t id = PropertyId(name);
     if (ColorProperty* p = FindColor(id)) {
         p->Value = value;
     } else {
@@ -108,7 +108,7 @@ void Material::SetColor(int32_t id, Color value) {
 }
 
 Color Material::GetColor(std::string_view name) const {
-    return GetColor(PropertyToID(name));
+    return GetColor(PropertyId(name));
 }
 
 Color Material::GetColor(int32_t id) const {
@@ -121,7 +121,7 @@ bool Material::HasColor(int32_t id) const {
 }
 
 bool Material::HasProperty(std::string_view name) const {
-    int32_t id = PropertyToID(name);
+    int32_t id = PropertyId(name);
     return HasFloat(id) || HasColor(id);
 }
 
@@ -136,10 +136,10 @@ std::unique_ptr<Material> Material::CreateInstance() const {
 
 void Material::RefreshIds() {
     for (auto& p : _floats) {
-        p.Id = PropertyToID(p.Name);
+        p.Id = PropertyId(p.Name);
     }
     for (auto& p : _colors) {
-        p.Id = PropertyToID(p.Name);
+        p.Id = PropertyId(p.Name);
     }
 }
 

@@ -39,7 +39,7 @@ public:
     std::string Shader;
 
     // The id of a property name; look it up once and keep it.
-    static int32_t PropertyToID(std::string_view name);
+    static int32_t PropertyId(std::string_view name);
 
     // Setting a property the material lacks adds it (by id only, it has no name).
     void SetFloat(std::string_view name, float value);

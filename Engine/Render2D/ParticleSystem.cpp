@@ -47,14 +47,14 @@ void ParticleSystem::Play(bool withChildren) {
     });
 }
 
-void ParticleSystem::Stop(bool withChildren, StopBehavior behavior) {
+void ParticleSystem::Stop(bool withChildren, StopMode behavior) {
     ForEach(withChildren, [behavior](ParticleSystem& ps) {
         if (ps._playing) {
             // A system that ran out by itself stopped at its end: its particles are gone by now.
-            ps._stopTime = ps.IsPlaying() ? Now() : Now() - ps.StartLifetime;
+            ps._stopTime = ps.IsPlaying() ? Now() : Now() - ps.ParticleLifetime;
         }
         ps._playing = false;
-        if (behavior == StopBehavior::StopEmittingAndClear) {
+        if (behavior == StopMode::ClearAtOnce) {
             ps._cleared = true;
         }
     });
@@ -70,18 +70,18 @@ void ParticleSystem::Clear(bool withChildren) {
 }
 
 bool ParticleSystem::IsPlaying() const {
-    return _playing && (Loop || Elapsed() < static_cast<double>(Duration) + StartLifetime);
+    return _playing && (Loop || Elapsed() < static_cast<double>(Duration) + ParticleLifetime);
 }
 
 bool ParticleSystem::IsEmitting() const {
     return _playing && (Loop || Elapsed() < Duration);
 }
 
-bool ParticleSystem::IsAlive() const {
+bool ParticleSystem::HasLiveParticles() const {
     if (IsPlaying()) {
         return true;
     }
-    return !_playing && !_cleared && Now() - _stopTime < StartLifetime;
+    return !_playing && !_cleared && Now() - _stopTime < ParticleLifetime;
 }
 
 float ParticleSystem::Time() const {
@@ -99,7 +99,7 @@ float ParticleSystem::Time() const {
 }
 
 void ParticleSystem::SetLiveParticlesVelocity(Vector3 velocity) {
-    if (IsAlive()) {
+    if (HasLiveParticles()) {
         _liveVelocity = velocity;
     }
 }
@@ -111,14 +111,14 @@ void ParticleSystem::OnEnable() {
 }
 
 void ParticleSystem::OnDisable() {
-    Stop(false, StopBehavior::StopEmittingAndClear);
+    Stop(false, StopMode::ClearAtOnce);
 }
 
 void ParticleSystem::Fields(FieldVisitor& visitor) {
     visitor.Field("Duration", Duration);
     visitor.Field("Loop", Loop);
     visitor.Field("PlayOnAwake", PlayOnAwake);
-    visitor.Field("StartLifetime", StartLifetime);
+    visitor.Field("ParticleLifetime", ParticleLifetime);
     visitor.Field("StartColor", StartColor);
     visitor.Field("RateOverTime", RateOverTime);
     visitor.Field("RateOverDistance", RateOverDistance);

@@ -10,14 +10,14 @@ namespace engine {
 
 // A particle emitter as state: whether it plays and emits, its main settings and emission rates. No
 // particle is simulated headless; what its particles would do follows from the settings and the time since
-// it started, in game time (scaled: a time scale of 0 holds it). Particles live StartLifetime seconds: a
+// it started, in game time (scaled: a time scale of 0 holds it). Particles live ParticleLifetime seconds: a
 // system that does not loop emits for Duration seconds and plays until its last particles are gone, at
-// Duration + StartLifetime.
+// Duration + ParticleLifetime.
 class ParticleSystem : public Component {
 public:
-    enum class StopBehavior {
-        StopEmitting = 0,          // live particles fade out over their lifetime
-        StopEmittingAndClear = 1,  // live particles go at once
+    enum class StopMode {
+        LetFade = 0,          // live particles fade out over their lifetime
+        ClearAtOnce = 1,  // live particles go at once
     };
 
     // Main settings.
@@ -25,7 +25,7 @@ public:
     bool Loop = true;
     // Plays whenever its object becomes active (and when it is added to an active object).
     bool PlayOnAwake = true;
-    float StartLifetime = 5;
+    float ParticleLifetime = 5;
     Color StartColor = Color::White();
     // Emission, particles per second and per unit moved.
     float RateOverTime = 10;
@@ -33,15 +33,15 @@ public:
 
     // Starts (again from the beginning unless it is playing); with its child systems.
     void Play(bool withChildren = true);
-    void Stop(bool withChildren = true, StopBehavior behavior = StopBehavior::StopEmitting);
+    void Stop(bool withChildren = true, StopMode behavior = StopMode::LetFade);
     // Removes every live particle; a playing system goes on emitting.
     void Clear(bool withChildren = true);
 
     bool IsPlaying() const;
     bool IsEmitting() const;
     // Playing, or stopped while particles still live.
-    bool IsAlive() const;
-    bool IsStopped() const { return !IsAlive(); }
+    bool HasLiveParticles() const;
+    bool IsStopped() const { return !HasLiveParticles(); }
     // Seconds into the current cycle (0 when stopped).
     float Time() const;
 

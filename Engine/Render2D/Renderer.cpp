@@ -7,12 +7,12 @@
 
 namespace engine {
 
-int Renderer::SortingLayerValue() const {
-    return SortingLayer::GetLayerValueFromName(SortingLayerName);
+int Renderer::LayerIndex() const {
+    return SortingLayer::IndexOf(LayerName);
 }
 
-void Renderer::SetSharedMaterial(std::string path) {
-    SharedMaterial.SetPath(std::move(path));
+void Renderer::SetTemplateMaterial(std::string path) {
+    TemplateMaterial.SetPath(std::move(path));
     _material.reset();
     if (_woke) {
         MakeInstance();
@@ -31,7 +31,7 @@ void Renderer::SetMaterialFrom(const Material& source) {
 }
 
 void Renderer::MakeInstance() {
-    if (const Material* shared = SharedMaterial.Get()) {
+    if (const Material* shared = TemplateMaterial.Get()) {
         _material = shared->CreateInstance();
     } else {
         _material = std::make_unique<Material>();
@@ -41,15 +41,15 @@ void Renderer::MakeInstance() {
 
 void Renderer::Awake() {
     _woke = true;
-    if (!_material && SharedMaterial.IsSet()) {
+    if (!_material && TemplateMaterial.IsSet()) {
         MakeInstance();
     }
 }
 
 void Renderer::Fields(FieldVisitor& visitor) {
-    visitor.Field("Material", SharedMaterial);
-    visitor.Field("SortingLayerName", SortingLayerName);
-    visitor.Field("SortingOrder", SortingOrder);
+    visitor.Field("Material", TemplateMaterial);
+    visitor.Field("LayerName", LayerName);
+    visitor.Field("OrderInLayer", OrderInLayer);
 }
 
 }  // namespace engine

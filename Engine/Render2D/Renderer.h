@@ -15,18 +15,18 @@ namespace engine {
 // instance, so one renderer's values never reach another's.
 class Renderer : public Component {
 public:
-    std::string SortingLayerName = "Default";
-    int SortingOrder = 0;
-    AssetRef<Material> SharedMaterial;
+    std::string LayerName = "Default";
+    int OrderInLayer = 0;
+    AssetRef<Material> TemplateMaterial;
 
     // The layer's position in the sorting layers list.
-    int SortingLayerValue() const;
+    int LayerIndex() const;
 
     // The template material, or nullptr.
-    Material* GetSharedMaterial() const { return SharedMaterial.Get(); }
+    Material* GetTemplateMaterial() const { return TemplateMaterial.Get(); }
     // Another template; the renderer's instance is made from it anew (now when it has woken, else at its
     // wake).
-    void SetSharedMaterial(std::string path);
+    void SetTemplateMaterial(std::string path);
     // This renderer's own material: made from the template when first needed (an empty material when there
     // is none).
     Material& GetMaterial();
@@ -35,7 +35,7 @@ public:
     void SetMaterialFrom(const Material& source);
 
     // Drawn: enabled on an active object.
-    bool IsVisible() const { return IsActiveAndEnabled(); }
+    bool IsDrawn() const { return IsActiveAndEnabled(); }
 
     // Makes the material instance unless one was given before. Subclasses that override it call it.
     void Awake() override;

@@ -8,13 +8,13 @@ namespace engine {
 
 ZK_REGISTER_COMPONENT(SortingGroup);
 
-int SortingGroup::SortingLayerValue() const {
-    return SortingLayer::GetLayerValueFromName(SortingLayerName);
+int SortingGroup::LayerIndex() const {
+    return SortingLayer::IndexOf(LayerName);
 }
 
 void SortingGroup::Fields(FieldVisitor& visitor) {
-    visitor.Field("SortingLayerName", SortingLayerName);
-    visitor.Field("SortingOrder", SortingOrder);
+    visitor.Field("LayerName", LayerName);
+    visitor.Field("OrderInLayer", OrderInLayer);
 }
 
 }  // namespace engine

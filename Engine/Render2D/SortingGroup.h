@@ -12,10 +12,10 @@ namespace engine {
 // active object.
 class SortingGroup : public Component {
 public:
-    std::string SortingLayerName = "Default";
-    int SortingOrder = 0;
+    std::string LayerName = "Default";
+    int OrderInLayer = 0;
 
-    int SortingLayerValue() const;
+    int LayerIndex() const;
 
     void Fields(FieldVisitor& visitor) override;
 };

@@ -76,7 +76,7 @@ const std::vector<std::string>& SortingLayer::Layers() {
     return *state.Layers;
 }
 
-int SortingLayer::GetLayerValueFromName(std::string_view name) {
+int SortingLayer::IndexOf(std::string_view name) {
     const auto& layers = Layers();
     auto it = std::find(layers.begin(), layers.end(), name);
     if (it == layers.end()) {

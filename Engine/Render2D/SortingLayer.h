@@ -21,7 +21,7 @@ public:
     // The layers, back to front.
     static const std::vector<std::string>& Layers();
     // The position of the layer in the list (the position of "Default" for an unknown name).
-    static int GetLayerValueFromName(std::string_view name);
+    static int IndexOf(std::string_view name);
     static bool Exists(std::string_view name);
 
     // Replaces the list (tests, tools); the resource is not read afterwards.

@@ -13,17 +13,17 @@ void SpriteBorder::Fields(FieldVisitor& visitor) {
 
 void Sprite::Fields(FieldVisitor& visitor) {
     visitor.Field("Texture", Texture);
-    visitor.Field("TextureRect", TextureRect);
+    visitor.Field("Region", Region);
     visitor.Field("Pivot", Pivot);
-    visitor.Field("PixelsPerUnit", PixelsPerUnit);
+    visitor.Field("PixelDensity", PixelDensity);
     visitor.Field("Border", Border);
     visitor.Field("Shape", Shape);
     visitor.Field("ShapeColor", ShapeColor);
 }
 
 Vector2 Sprite::WorldSize() const {
-    float ppu = PixelsPerUnit > 0 ? PixelsPerUnit : 100.0f;
-    return {TextureRect.width / ppu, TextureRect.height / ppu};
+    float ppu = PixelDensity > 0 ? PixelDensity : 100.0f;
+    return {Region.width / ppu, Region.height / ppu};
 }
 
 Ref<Sprite> Sprite::LoadAsset(std::string_view path) {

@@ -35,10 +35,10 @@ public:
     // The image file, relative to the resource root ("Textures/Buildings.png"); empty for a plain shape.
     std::string Texture;
     // The region of the image, in pixels (the whole picture of a plain shape: only its size counts).
-    Rect TextureRect{0, 0, 100, 100};
+    Rect Region{0, 0, 100, 100};
     // The point the sprite is placed by, in fractions of its size ((0.5, 0.5) is the centre).
     Vector2 Pivot{0.5f, 0.5f};
-    float PixelsPerUnit = 100;
+    float PixelDensity = 100;
     SpriteBorder Border;
     // How a plain shape is drawn, and its colour (multiplied by the renderer's colour).
     ShapeKind Shape = ShapeKind::Rectangle;
@@ -46,7 +46,7 @@ public:
 
     void Fields(FieldVisitor& visitor) override;
 
-    // Size in world units: the region's size divided by PixelsPerUnit (a non-positive PixelsPerUnit counts
+    // Size in world units: the region's size divided by PixelDensity (a non-positive PixelDensity counts
     // as 100).
     Vector2 WorldSize() const;
 

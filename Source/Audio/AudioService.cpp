@@ -26,8 +26,8 @@ std::string Text(engine::Vector3 v) {
 }  // namespace
 
 AudioService::~AudioService() {
-    if (_configurationListener) {
-        engine::Audio::RemoveConfigurationListener(_configurationListener);
+    if (_outputListener) {
+        engine::Audio::RemoveOutputListener(_outputListener);
     }
 }
 
@@ -73,8 +73,8 @@ void AudioService::Init() {
             _initialVolumes[param] = GetVolume(group);
         }
     }
-    _configurationListener =
-        engine::Audio::AddConfigurationListener([this](bool) { OnAudioConfigurationChanged(); });
+    _outputListener =
+        engine::Audio::AddOutputListener([this](bool) { OnAudioOutputChanged(); });
     Subscribe([this](const EventProgressLoaded&) {
         _progressLoaded = true;
         UpdateSoundSettings();
@@ -88,7 +88,7 @@ void AudioService::OnStart() {
     ToggleMute(AudioGroup::UI, true, false);
 }
 
-void AudioService::OnAudioConfigurationChanged() {
+void AudioService::OnAudioOutputChanged() {
     // Before the progress is loaded the saved choices are not known yet: the groups stay muted.
     if (_progressLoaded) {
         UpdateSoundSettings();
@@ -159,7 +159,7 @@ void AudioService::SetVolume(AudioGroup group, float volume) {
     }
 }
 
-engine::AudioMixerGroup* AudioService::OutputOf(AudioGroup group) const {
+engine::MixerGroup* AudioService::OutputOf(AudioGroup group) const {
     engine::Ref<AudioSettings> settings = Get::Settings().Audio();
     if (!settings) {
         return nullptr;

@@ -66,13 +66,13 @@ public:
     AudioSourceShell* Play(const AudioClipShell* shell);
 
 private:
-    engine::AudioMixerGroup* OutputOf(AudioGroup group) const;
-    void OnAudioConfigurationChanged();
+    engine::MixerGroup* OutputOf(AudioGroup group) const;
+    void OnAudioOutputChanged();
 
     std::map<std::string, float> _initialVolumes;
     std::map<int32_t, bool> _mutes;
     ProgressService* _progressService = nullptr;
-    int _configurationListener = 0;
+    int _outputListener = 0;
     bool _progressLoaded = false;
 };
 

@@ -28,7 +28,7 @@ void AudioSourceShell::OnReturnToPool() {
     }
 }
 
-void AudioSourceShell::Play(engine::AudioClip* clip, engine::AudioMixerGroup* group) {
+void AudioSourceShell::Play(engine::AudioClip* clip, engine::MixerGroup* group) {
     engine::AudioSource* source = Resolve();
     if (!source) {
         engine::Log::Error("AudioSourceShell has no audio source on its object", this);

@@ -21,7 +21,7 @@ public:
 
     // No clip stops the source. Else the clip plays from its start into the group; a source that does not
     // loop goes back to its pool after the clip's length in game time.
-    void Play(engine::AudioClip* clip, engine::AudioMixerGroup* group);
+    void Play(engine::AudioClip* clip, engine::MixerGroup* group);
     void Play(engine::AudioClip* clip) { Play(clip, nullptr); }
 
     void Awake() override;

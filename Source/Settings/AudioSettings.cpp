@@ -41,12 +41,12 @@ engine::Ref<engine::AudioMixer> AudioSettings::GetMixer() const {
     return _mixer;
 }
 
-engine::AudioMixerGroup* AudioSettings::Group(const std::string& name) const {
+engine::MixerGroup* AudioSettings::Group(const std::string& name) const {
     if (name.empty()) {
         return nullptr;
     }
     engine::Ref<engine::AudioMixer> mixer = GetMixer();
-    engine::AudioMixerGroup* group = mixer ? mixer->FindGroup(name) : nullptr;
+    engine::MixerGroup* group = mixer ? mixer->FindGroup(name) : nullptr;
     if (mixer && !group) {
         ReportOnce(fmt::format("the mixer '{}' has no group '{}'", Mixer, name));
     }

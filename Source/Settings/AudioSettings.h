@@ -26,16 +26,16 @@ public:
     // The mixer, or none.
     engine::Ref<engine::AudioMixer> GetMixer() const;
     // The output groups, or nullptr.
-    engine::AudioMixerGroup* GetGroupUI() const { return Group(GroupUI); }
-    engine::AudioMixerGroup* GetGroupFX() const { return Group(GroupFX); }
-    engine::AudioMixerGroup* GetGroupMusic() const { return Group(GroupMusic); }
+    engine::MixerGroup* GetGroupUI() const { return Group(GroupUI); }
+    engine::MixerGroup* GetGroupFX() const { return Group(GroupFX); }
+    engine::MixerGroup* GetGroupMusic() const { return Group(GroupMusic); }
     // The template's prototype, or none; its pooled component is the caller's to take.
     engine::Ref<engine::SceneObject> GetSourcePrefab() const;
 
     void Fields(engine::FieldVisitor& visitor) override;
 
 private:
-    engine::AudioMixerGroup* Group(const std::string& name) const;
+    engine::MixerGroup* Group(const std::string& name) const;
     void ReportOnce(const std::string& what) const;
 
     mutable engine::Ref<engine::AudioMixer> _mixer;

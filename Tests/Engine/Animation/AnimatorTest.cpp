@@ -12,6 +12,7 @@
 #include "Engine/Resources/Resources.h"
 #include "Engine/Scene/ComponentRegistry.h"
 #include "Engine/Scene/Destroy.h"
+#include "Engine/Scene/Instantiate.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Time/Time.h"
 #include "Tests/Support/EngineTest.h"
@@ -33,7 +34,7 @@ public:
             OnHit(*this);
         }
     }
-    void AnimationEvent(const engine::AnimationEvent& e) { Calls.push_back(e.StringParameter); }
+    void AnimationEvent(const engine::AnimationEvent& e) { Calls.push_back(e.Text); }
 };
 
 ZK_REGISTER_COMPONENT(HitReceiver);
@@ -52,7 +53,7 @@ Json Hit(double time) {
 }
 
 Json OnTrigger(const std::string& to, const std::string& trigger) {
-    return Json{{"To", to}, {"Conditions", Json::array({Json{{"Parameter", trigger}, {"Mode", "If"}}})}};
+    return Json{{"To", to}, {"Conditions", Json::array({Json{{"Parameter", trigger}, {"Mode", "True"}}})}};
 }
 
 class AnimatorTest : public zktest::EngineTest {
@@ -69,7 +70,7 @@ protected:
                  {"States", Json::array({State("Idle", 1.0, true, Json::array({Hit(0.3)}),
                                                Json::array({OnTrigger("Attack", "Attack"), OnTrigger("Hurt", "Attack")})),
                                          State("Attack", 0.5, false, Json::array(),
-                                               Json::array({Json{{"To", "Idle"}, {"HasExitTime", true}, {"ExitTime", 1}},
+                                               Json::array({Json{{"To", "Idle"}, {"ExitAt", 1}},
                                                             OnTrigger("Hurt", "Attack")})),
                                          State("Hurt", 0.2, false)})}});
     }
@@ -84,7 +85,7 @@ protected:
         auto& receiver = object->AddComponent<HitReceiver>();
         object->SetActive(false);
         auto& animator = object->AddComponent<engine::Animator>();
-        animator.Controller = AssetRef<AnimatorController>(controller);
+        animator.Controller = AssetRef<AnimationController>(controller);
         object->SetActive(true);
         return {&animator, &receiver};
     }
@@ -199,9 +200,9 @@ TEST_F(AnimatorTest, ConditionsTestEachParameterType) {
                                          Json{{"Name", "F"}, {"Type", "Float"}}})},
              {"States",
               Json::array({State("Start", 1, true, Json::array(),
-                                 Json::array({Json{{"To", "Bool"}, {"Conditions", {{{"Parameter", "B"}, {"Mode", "IfNot"}}}}},
+                                 Json::array({Json{{"To", "Bool"}, {"Conditions", {{{"Parameter", "B"}, {"Mode", "False"}}}}},
                                               Json{{"To", "Int"},
-                                                   {"Conditions", {{{"Parameter", "I"}, {"Mode", "Equals"}, {"Threshold", 3}}}}},
+                                                   {"Conditions", {{{"Parameter", "I"}, {"Mode", "Equal"}, {"Threshold", 3}}}}},
                                               Json{{"To", "Float"},
                                                    {"Conditions",
                                                     {{{"Parameter", "F"}, {"Mode", "Greater"}, {"Threshold", 0.5}}}}}})),
@@ -212,8 +213,8 @@ TEST_F(AnimatorTest, ConditionsTestEachParameterType) {
     };
     const Case cases[] = {
         {"Bool", [](Animator&) {}},
-        {"Int", [](Animator& a) { a.SetBool("B", true), a.SetInteger("I", 3); }},
-        {"Float", [](Animator& a) { a.SetBool("B", true), a.SetInteger("I", 4), a.SetFloat("F", 0.75f); }},
+        {"Int", [](Animator& a) { a.SetBool("B", true), a.SetInt("I", 3); }},
+        {"Float", [](Animator& a) { a.SetBool("B", true), a.SetInt("I", 4), a.SetFloat("F", 0.75f); }},
         {"Start", [](Animator& a) { a.SetBool("B", true), a.SetFloat("F", 0.5f); }},
     };
     for (const Case& c : cases) {
@@ -227,9 +228,9 @@ TEST_F(AnimatorTest, ConditionsTestEachParameterType) {
 
 TEST_F(AnimatorTest, PlayResetAndReactivationStartOverWhereAsked) {
     Rig rig = Make();
-    EXPECT_EQ(rig.Anim->GetInteger("Level"), 2);
+    EXPECT_EQ(rig.Anim->GetInt("Level"), 2);
     EXPECT_FLOAT_EQ(rig.Anim->GetFloat("Speed"), 0.5f);
-    rig.Anim->SetInteger("Level", 7);
+    rig.Anim->SetInt("Level", 7);
     rig.Anim->Play("Idle", 0.5f);
     EXPECT_DOUBLE_EQ(rig.Anim->CurrentStateTime(), 0.5);
     App().RunFor(0.75);
@@ -238,7 +239,7 @@ TEST_F(AnimatorTest, PlayResetAndReactivationStartOverWhereAsked) {
     EXPECT_EQ(Hits(rig), 1u) << "the next pass fires at 1.3 s";
 
     rig.Anim->ResetToDefault();
-    EXPECT_EQ(rig.Anim->GetInteger("Level"), 2);
+    EXPECT_EQ(rig.Anim->GetInt("Level"), 2);
     EXPECT_EQ(rig.Anim->CurrentStateTime(), 0);
 
     rig.Anim->Play("Attack");
@@ -278,7 +279,7 @@ TEST_F(AnimatorTest, AMalformedControllerKeepsWhatItCanAndSaysWhatItLeftOut) {
              {"DefaultState", "Missing"},
              {"States", Json::array({State("A", 1, false,
                                            Json::array({Json{{"Time", 2}, {"Function", "OnMeleeHit"}}}),
-                                           Json::array({Json{{"To", "Nowhere"}, {"HasExitTime", true}},
+                                           Json::array({Json{{"To", "Nowhere"}, {"ExitAt", 1}},
                                                         Json{{"To", "A"}}, OnTrigger("A", "X")}))})}});
     Rig rig = Make("Animators/Broken");
     EXPECT_EQ(rig.Anim->CurrentStateName(), "A");
@@ -291,6 +292,21 @@ TEST_F(AnimatorTest, AMalformedControllerKeepsWhatItCanAndSaysWhatItLeftOut) {
     none.Anim->SetTrigger("Attack");
     App().RunFor(0.1);
     EXPECT_TRUE(Logs().Contains(LogLevel::Error, "Animators/Absent"));
+}
+
+TEST_F(AnimatorTest, ACopyKeepsItsSettingsAndStartsInTheDefaultState) {
+    Rig rig = Make();
+    rig.Anim->Speed = 2;
+    rig.Anim->Clock = Animator::TimeMode::RealTime;
+    rig.Anim->Play("Attack");
+    Ref<SceneObject> copy = Instantiate(rig.Anim->GetSceneObject());
+    auto& animator = *copy->GetComponent<engine::Animator>();
+    EXPECT_EQ(animator.Controller.Path(), "Animators/Test");
+    EXPECT_EQ(animator.Speed, 2);
+    EXPECT_EQ(animator.Clock, Animator::TimeMode::RealTime);
+    EXPECT_TRUE(animator.IsInState("Idle"));
+    App().RunFor(0.2);
+    EXPECT_EQ(copy->GetComponent<HitReceiver>()->Calls.size(), 1u) << "twice as fast: the hit came at 0.15 s";
 }
 
 TEST_F(AnimatorTest, TheSameFramesGiveTheSameEvents) {
@@ -313,9 +329,9 @@ TEST_F(AnimatorTest, TheSameFramesGiveTheSameEvents) {
     EXPECT_EQ(run(), run());
 }
 
-TEST_F(AnimatorTest, UnscaledModeRunsWhileTheGameIsPaused) {
+TEST_F(AnimatorTest, TheRealTimeClockRunsWhileTheGameIsPaused) {
     Rig rig = Make();
-    rig.Anim->Mode = Animator::UpdateMode::UnscaledTime;
+    rig.Anim->Clock = Animator::TimeMode::RealTime;
     Time::SetTimeScale(0);
     App().RunFor(0.35);
     EXPECT_EQ(Hits(rig), 1u);

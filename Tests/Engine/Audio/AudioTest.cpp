@@ -109,7 +109,7 @@ TEST_F(AudioTest, AClipThatDoesNotLoopStopsAtItsEndInRealTime) {
     EXPECT_LT(source.Time(), source.GetClip()->Length());
 }
 
-TEST_F(AudioTest, TheHeadlessBackendRecordsPlaysStopsAndOneShots) {
+TEST_F(AudioTest, TheHeadlessBackendRecordsPlaysStopsAndSoundsPlayedOnce) {
     Ref<AudioMixer> mixer = AudioMixer::LoadAsset("Audio/TestMixer");
     AudioSource& source = Source("Music");
     source.SetClip(AudioClip::LoadAsset("Audio/Clips/tone").Get());
@@ -117,7 +117,7 @@ TEST_F(AudioTest, TheHeadlessBackendRecordsPlaysStopsAndOneShots) {
     source.Volume = 0.5f;
     source.Play();
     auto shot = AudioClip::Create("click", 0.05);
-    source.PlayOneShot(shot.get(), 0.5f);
+    source.PlayOnce(shot.get(), 0.5f);
     source.Stop();
     const auto& records = Headless().Records();
     ASSERT_EQ(records.size(), 3u);
@@ -125,27 +125,27 @@ TEST_F(AudioTest, TheHeadlessBackendRecordsPlaysStopsAndOneShots) {
     EXPECT_EQ(records[0].Clip, "Audio/Clips/tone");
     EXPECT_EQ(records[0].Output, "Audio/TestMixer:Music");
     EXPECT_EQ(records[0].Source, "Music");
-    EXPECT_EQ(records[1].What, Kind::PlayOneShot);
+    EXPECT_EQ(records[1].What, Kind::PlayOnce);
     EXPECT_EQ(records[1].Clip, "click");
     EXPECT_FLOAT_EQ(records[1].Volume, 0.25f);
     EXPECT_EQ(records[2].What, Kind::Stop);
     EXPECT_FALSE(source.IsPlaying());
 }
 
-TEST_F(AudioTest, AOneShotPlaysBesideTheClipAndDisablingStopsBoth) {
+TEST_F(AudioTest, ASoundPlayedOncePlaysBesideTheClipAndDisablingStopsBoth) {
     AudioSource& source = Source();
     auto shot = AudioClip::Create("hit", 0.1);
-    source.PlayOneShot(shot.get());
+    source.PlayOnce(shot.get());
     EXPECT_TRUE(source.IsPlaying());
     App().RunFor(0.12);
     EXPECT_FALSE(source.IsPlaying());
-    source.PlayOneShot(shot.get());
+    source.PlayOnce(shot.get());
     source.SetEnabled(false);
     EXPECT_FALSE(source.IsPlaying());
     EXPECT_EQ(Headless().Count(Kind::Stop), 1u);
     source.Play();
-    source.PlayOneShot(shot.get());
-    EXPECT_EQ(Headless().Count(Kind::PlayOneShot), 2u) << "a disabled source plays nothing";
+    source.PlayOnce(shot.get());
+    EXPECT_EQ(Headless().Count(Kind::PlayOnce), 2u) << "a disabled source plays nothing";
 }
 
 TEST_F(AudioTest, TheMixerReportsWhetherAParameterIsExposedAndRecordsChanges) {
@@ -160,10 +160,7 @@ TEST_F(AudioTest, TheMixerReportsWhetherAParameterIsExposedAndRecordsChanges) {
     EXPECT_TRUE(mixer->SetFloat("MasterVolume", -1000));
     EXPECT_TRUE(mixer->SetFloat("MusicVolume", 3));
     EXPECT_EQ(mixer->GroupAttenuation(*mixer->FindGroup("Music")), -997);
-    EXPECT_TRUE(mixer->ClearFloat("MasterVolume"));
-    mixer->GetFloat("MasterVolume", value);
-    EXPECT_EQ(value, 0);
-    ASSERT_EQ(Headless().Count(Kind::SetParameter), 3u);
+    ASSERT_EQ(Headless().Count(Kind::SetParameter), 2u);
     EXPECT_EQ(Headless().Records()[0].Parameter, "MasterVolume");
     EXPECT_EQ(Headless().Records()[0].Value, -1000);
 }
@@ -179,8 +176,8 @@ TEST_F(AudioTest, ASourceInATemplateNamesItsClipAndOutputByPath) {
     EXPECT_EQ(copy.GetOutput(), mixer->FindGroup("Sfx"));
     EXPECT_EQ(copy.SpatialBlend, 1);
 
-    EXPECT_EQ(AudioMixerGroup::Find("Audio/TestMixer:Nope"), nullptr);
-    EXPECT_EQ(AudioMixerGroup::Find("NoColon"), nullptr);
+    EXPECT_EQ(MixerGroup::Find("Audio/TestMixer:Nope"), nullptr);
+    EXPECT_EQ(MixerGroup::Find("NoColon"), nullptr);
     EXPECT_EQ(Logs().Count(LogLevel::Error), 2u);
 }
 
@@ -193,11 +190,11 @@ TEST_F(AudioTest, ListenersAndConfigurationChangesReachTheirHandlers) {
     EXPECT_TRUE(zktest::NearVector(Headless().ListenerPosition(), {1, 2, 3}, 1e-6f));
 
     std::vector<bool> heard;
-    int id = Audio::AddConfigurationListener([&](bool changed) { heard.push_back(changed); });
-    Audio::AddConfigurationListener([](bool) { throw std::runtime_error("listener failed"); });
-    Audio::NotifyConfigurationChanged(true);
-    Audio::RemoveConfigurationListener(id);
-    Audio::NotifyConfigurationChanged(false);
+    int id = Audio::AddOutputListener([&](bool changed) { heard.push_back(changed); });
+    Audio::AddOutputListener([](bool) { throw std::runtime_error("listener failed"); });
+    Audio::NotifyOutputChanged(true);
+    Audio::RemoveOutputListener(id);
+    Audio::NotifyOutputChanged(false);
     EXPECT_EQ(heard, (std::vector<bool>{true}));
     EXPECT_EQ(Logs().Count(LogLevel::Error), 2u);
 }

@@ -23,16 +23,16 @@ protected:
     SpriteRenderer& Sprite(const std::string& name, SceneObject* parent, const std::string& layer, int order) {
         Ref<SceneObject> object = SceneObject::Create(name, parent);
         auto& renderer = object->AddComponent<SpriteRenderer>();
-        renderer.SortingLayerName = layer;
-        renderer.SortingOrder = order;
+        renderer.LayerName = layer;
+        renderer.OrderInLayer = order;
         return renderer;
     }
 
     SortingGroup& Group(const std::string& name, const std::string& layer, int order) {
         Ref<SceneObject> object = SceneObject::Create(name);
         auto& group = object->AddComponent<SortingGroup>();
-        group.SortingLayerName = layer;
-        group.SortingOrder = order;
+        group.LayerName = layer;
+        group.OrderInLayer = order;
         return group;
     }
 
@@ -79,7 +79,7 @@ TEST_F(DrawOrderTest, AGroupTakesItsPlaceByItsOwnLayerWhateverItsMembersSay) {
     Sprite("member-front", &group.GetSceneObject(), "Front", 99);
     Sprite("loose-default", nullptr, "Default", -99);
     EXPECT_EQ(Drawn(), (std::vector<std::string>{"member-front", "loose-default"}));
-    group.SortingLayerName = "Front";
+    group.LayerName = "Front";
     EXPECT_EQ(Drawn(), (std::vector<std::string>{"loose-default", "member-front"}));
 }
 
@@ -87,7 +87,7 @@ TEST_F(DrawOrderTest, NestedGroupsSortInsideTheirParentGroup) {
     SortingGroup& outer = Group("outer", "Default", 0);
     Ref<SceneObject> innerObject = SceneObject::Create("inner", &outer.GetSceneObject());
     auto& inner = innerObject->AddComponent<SortingGroup>();
-    inner.SortingOrder = 1;
+    inner.OrderInLayer = 1;
     Sprite("inner-a", innerObject.Get(), "Default", 9);
     Sprite("outer-b", &outer.GetSceneObject(), "Default", 5);
     Sprite("outer-c", &outer.GetSceneObject(), "Default", 0);
@@ -102,7 +102,7 @@ TEST_F(DrawOrderTest, OnlyEnabledRenderersOnActiveObjectsAreDrawn) {
     hidden.GetSceneObject().SetActive(false);
     off.SetEnabled(false);
     Ref<SceneObject> line = SceneObject::Create("line");
-    line->AddComponent<LineRenderer>().SortingLayerName = "Back";
+    line->AddComponent<LineRenderer>().LayerName = "Back";
     EXPECT_EQ(Drawn(), (std::vector<std::string>{"line", "shown"}));
 }
 
@@ -120,7 +120,7 @@ TEST_F(DrawOrderTest, SortingLayersComeFromTheSettingsResource) {
     SortingLayer::Reset();
     WriteResource("Settings/SortingLayers.json", R"({"Layers": ["Back", "Default", "Dynamic", "Front", "WorldUI"]})");
     EXPECT_EQ(SortingLayer::Layers(), (std::vector<std::string>{"Back", "Default", "Dynamic", "Front", "WorldUI"}));
-    EXPECT_EQ(SortingLayer::GetLayerValueFromName("Dynamic"), 2);
+    EXPECT_EQ(SortingLayer::IndexOf("Dynamic"), 2);
 }
 
 TEST_F(DrawOrderTest, AMissingOrMalformedLayerListLeavesOnlyDefault) {

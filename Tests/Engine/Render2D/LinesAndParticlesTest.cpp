@@ -27,8 +27,8 @@ void ExpectColor(Color actual, Color expected, const char* what) {
 
 TEST(GradientTest, EvaluateBlendsColourAndAlphaKeysApartAndHoldsOutsideThem) {
     Gradient g;
-    g.ColorKeys = {{Color::Red(), 0.25f}, {Color::Blue(), 0.75f}};
-    g.AlphaKeys = {{1, 0}, {0, 1}};
+    g.ColorStops = {{Color::Red(), 0.25f}, {Color::Blue(), 0.75f}};
+    g.AlphaStops = {{1, 0}, {0, 1}};
     struct Case {
         float T;
         Color Expected;
@@ -40,11 +40,11 @@ TEST(GradientTest, EvaluateBlendsColourAndAlphaKeysApartAndHoldsOutsideThem) {
     }
 }
 
-TEST(GradientTest, FixedModeTakesTheNextKeyAndNoKeysGiveOpaqueWhite) {
+TEST(GradientTest, SteppedModeTakesTheNextKeyAndNoKeysGiveOpaqueWhite) {
     Gradient g;
     ExpectColor(g.Evaluate(0.3f), Color::White(), "no keys");
-    g.ColorKeys = {{Color::Blue(), 1}, {Color::Red(), 0.5f}};  // out of order on purpose
-    g.BlendMode = Gradient::Mode::Fixed;
+    g.ColorStops = {{Color::Blue(), 1}, {Color::Red(), 0.5f}};  // out of order on purpose
+    g.Blending = Gradient::Mode::Stepped;
     ExpectColor(g.Evaluate(0.2f), Color::Red(), "before the first key");
     ExpectColor(g.Evaluate(0.6f), Color::Blue(), "between the keys");
     ExpectColor(Gradient::FromTo(Color::Clear(), Color::White()).Evaluate(0.5f), {0.5f, 0.5f, 0.5f, 0.5f},
@@ -79,7 +79,7 @@ protected:
         object->SetActive(false);
         auto& ps = object->AddComponent<ParticleSystem>();
         ps.Duration = 1;
-        ps.StartLifetime = 0.5f;
+        ps.ParticleLifetime = 0.5f;
         ps.Loop = loop;
         ps.PlayOnAwake = playOnAwake;
         object->SetActive(true);
@@ -88,7 +88,7 @@ protected:
     void Seconds(double s) { App().RunFor(s); }
 };
 
-TEST_F(ParticleSystemTest, AOneShotEmitsForItsDurationAndPlaysUntilItsLastParticlesAreGone) {
+TEST_F(ParticleSystemTest, ASystemThatDoesNotLoopEmitsForItsDurationAndPlaysUntilItsLastParticlesAreGone) {
     ParticleSystem& ps = Make(false, true);
     EXPECT_TRUE(ps.IsPlaying()) << "plays on wake";
     Seconds(0.9);
@@ -99,7 +99,7 @@ TEST_F(ParticleSystemTest, AOneShotEmitsForItsDurationAndPlaysUntilItsLastPartic
     EXPECT_TRUE(ps.IsPlaying());
     Seconds(0.5);
     EXPECT_FALSE(ps.IsPlaying());
-    EXPECT_FALSE(ps.IsAlive());
+    EXPECT_FALSE(ps.HasLiveParticles());
     ps.Play();
     EXPECT_TRUE(ps.IsEmitting()) << "a finished system plays again";
 }
@@ -112,11 +112,11 @@ TEST_F(ParticleSystemTest, StoppingLetsParticlesFadeUnlessCleared) {
     EXPECT_TRUE(ps.IsPlaying()) << "a looping system goes on";
     ps.Stop();
     EXPECT_FALSE(ps.IsPlaying());
-    EXPECT_TRUE(ps.IsAlive());
+    EXPECT_TRUE(ps.HasLiveParticles());
     ps.Clear();
-    EXPECT_FALSE(ps.IsAlive());
+    EXPECT_FALSE(ps.HasLiveParticles());
     ps.Play();
-    ps.Stop(true, ParticleSystem::StopBehavior::StopEmittingAndClear);
+    ps.Stop(true, ParticleSystem::StopMode::ClearAtOnce);
     EXPECT_TRUE(ps.IsStopped());
 }
 
@@ -127,7 +127,7 @@ TEST_F(ParticleSystemTest, TimeScaleZeroHoldsItAndDeactivationStopsIt) {
     EXPECT_TRUE(ps.IsEmitting());
     Time::SetTimeScale(1);
     ps.GetSceneObject().SetActive(false);
-    EXPECT_FALSE(ps.IsAlive());
+    EXPECT_FALSE(ps.HasLiveParticles());
     ps.GetSceneObject().SetActive(true);
     EXPECT_TRUE(ps.IsEmitting()) << "plays again when its object comes back";
 }

@@ -30,8 +30,8 @@ protected:
                                                     {"fields",
                                                      {{"Sprite", "Sprites/Well"},
                                                       {"Material", "Materials/SpriteSaturation"},
-                                                      {"SortingLayerName", "Dynamic"},
-                                                      {"SortingOrder", 3}}}}})}});
+                                                      {"LayerName", "Dynamic"},
+                                                      {"OrderInLayer", 3}}}}})}});
     }
 
     SpriteRenderer& View() {
@@ -41,7 +41,7 @@ protected:
 };
 
 TEST_F(MaterialTest, AValueSetOnOneViewDoesNotReachAnotherViewOfTheSameTemplate) {
-    static const int32_t saturation = Material::PropertyToID("_Saturation");
+    static const int32_t saturation = Material::PropertyId("_Saturation");
     SpriteRenderer& first = View();
     SpriteRenderer& second = View();
     ASSERT_TRUE(first.HasMaterialInstance()) << "the instance is made when the object wakes";
@@ -49,8 +49,8 @@ TEST_F(MaterialTest, AValueSetOnOneViewDoesNotReachAnotherViewOfTheSameTemplate)
     first.GetMaterial().SetFloat(saturation, 0.5f);
     EXPECT_FLOAT_EQ(first.GetMaterial().GetFloat(saturation), 0.5f);
     EXPECT_FLOAT_EQ(second.GetMaterial().GetFloat(saturation), 1.0f);
-    EXPECT_FLOAT_EQ(first.GetSharedMaterial()->GetFloat("_Saturation"), 1.0f) << "the template stays as authored";
-    EXPECT_EQ(first.GetSharedMaterial(), second.GetSharedMaterial());
+    EXPECT_FLOAT_EQ(first.GetTemplateMaterial()->GetFloat("_Saturation"), 1.0f) << "the template stays as authored";
+    EXPECT_EQ(first.GetTemplateMaterial(), second.GetTemplateMaterial());
     EXPECT_NE(&first.GetMaterial(), &second.GetMaterial());
     EXPECT_EQ(first.GetMaterial().Shader, "Sprites/Saturation");
     EXPECT_EQ(first.GetMaterial().GetColor("_Tint"), (Color{1, 0.5f, 0, 1}));
@@ -64,8 +64,8 @@ TEST_F(MaterialTest, ACopyKeepsTheRenderersFieldsButNotItsMaterialValues) {
     SpriteRenderer& copy = *Instantiate(original.GetSceneObject())->GetComponent<SpriteRenderer>();
     EXPECT_TRUE(copy.FlipX);
     EXPECT_EQ(copy.Color.a, 0.5f);
-    EXPECT_EQ(copy.SortingLayerName, "Dynamic");
-    EXPECT_EQ(copy.SortingOrder, 3);
+    EXPECT_EQ(copy.LayerName, "Dynamic");
+    EXPECT_EQ(copy.OrderInLayer, 3);
     EXPECT_EQ(copy.Sprite.Path(), "Sprites/Well");
     EXPECT_FLOAT_EQ(copy.GetMaterial().GetFloat("_Saturation"), 1.0f) << "a copy starts from the template";
 }
@@ -78,7 +78,7 @@ TEST_F(MaterialTest, AMaterialGivenBeforeTheWakeIsKept) {
     Ref<SceneObject> object = SceneObject::Create("Inactive");
     object->SetActive(false);
     auto& renderer = object->AddComponent<SpriteRenderer>();
-    renderer.SharedMaterial = AssetRef<Material>("Materials/SpriteSaturation");
+    renderer.TemplateMaterial = AssetRef<Material>("Materials/SpriteSaturation");
     renderer.SetMaterialFrom(*special);
     object->SetActive(true);
     EXPECT_FLOAT_EQ(renderer.GetMaterial().GetFloat("_Saturation"), 0.0f);
@@ -87,10 +87,10 @@ TEST_F(MaterialTest, AMaterialGivenBeforeTheWakeIsKept) {
 TEST_F(MaterialTest, AMissingMaterialGivesAnEmptyOneAndIsReportedOnce) {
     Ref<SceneObject> object = SceneObject::Create("NoMaterial");
     auto& renderer = object->AddComponent<SpriteRenderer>();
-    renderer.SetSharedMaterial("Materials/Nowhere");
+    renderer.SetTemplateMaterial("Materials/Nowhere");
     EXPECT_FALSE(renderer.GetMaterial().HasProperty("_Saturation"));
     EXPECT_EQ(renderer.GetMaterial().GetFloat("_Saturation"), 0.0f);
-    renderer.GetSharedMaterial();
+    renderer.GetTemplateMaterial();
     EXPECT_EQ(Logs().Count(LogLevel::Error), 1u);
     EXPECT_TRUE(Logs().Contains(LogLevel::Error, "Materials/Nowhere"));
 }
@@ -98,8 +98,8 @@ TEST_F(MaterialTest, AMissingMaterialGivesAnEmptyOneAndIsReportedOnce) {
 TEST_F(MaterialTest, PropertiesSetByIdOrByNameAreTheSameProperty) {
     Material material;
     material.SetFloat("_StrongTintFade", 0.75f);
-    EXPECT_TRUE(material.HasFloat(Material::PropertyToID("_StrongTintFade")));
-    material.SetFloat(Material::PropertyToID("_StrongTintFade"), 0.25f);
+    EXPECT_TRUE(material.HasFloat(Material::PropertyId("_StrongTintFade")));
+    material.SetFloat(Material::PropertyId("_StrongTintFade"), 0.25f);
     EXPECT_EQ(material.Floats().size(), 1u);
     EXPECT_FLOAT_EQ(material.GetFloat("_StrongTintFade"), 0.25f);
     EXPECT_EQ(material.GetColor("_Missing"), Color::White());

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "Engine/Animation/AnimatorController.h"
+#include "Engine/Animation/AnimationController.h"
 #include "Engine/Audio/AudioClip.h"
 #include "Engine/Render2D/SortingLayer.h"
 #include "Engine/Resources/Resources.h"
@@ -93,7 +93,7 @@ TEST_F(AudioContentTest, EveryKeyHasASpawnerWhoseShellPlaysAClipOfItsLength) {
 
 TEST_F(AudioContentTest, TheShippedAnimatorControllersAndSortingLayersReadWithoutComplaint) {
     for (const char* path : {"Animators/Building", "Animators/MeleeCharacter", "Animators/RangedCharacter"}) {
-        engine::Ref<engine::AnimatorController> controller = engine::AnimatorController::LoadAsset(path);
+        engine::Ref<engine::AnimationController> controller = engine::AnimationController::LoadAsset(path);
         ASSERT_TRUE(controller) << path;
         EXPECT_GE(controller->DefaultState(), 0) << path;
     }

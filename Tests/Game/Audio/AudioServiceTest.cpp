@@ -115,7 +115,7 @@ TEST_F(AudioServiceTest, EveryGroupIsMutedFromTheStartUntilTheProgressIsLoaded) 
     EXPECT_EQ(Volumes(), (std::vector<float>{Mute, Mute, Mute}));
 
     // An output change before the progress is loaded keeps the silence and writes nothing.
-    engine::Audio::NotifyConfigurationChanged(true);
+    engine::Audio::NotifyOutputChanged(true);
     EXPECT_EQ(Volumes(), (std::vector<float>{Mute, Mute, Mute}));
     EXPECT_EQ(Progress().SecondsToNextSave(), ProgressService::SaveIntervalSeconds) << "no save was asked for";
 }
@@ -139,7 +139,7 @@ TEST_P(AudioSavedFlagsTest, TheSavedFlagsApplyOnceTheProgressIsLoadedAndTheInter
     EXPECT_EQ(Mutes(), (std::vector<bool>{c.MusicMute, c.SfxMute, c.SfxMute}));
     // An output change applies the saved flags again.
     Service().SetVolume(AudioGroup::Sfx, -20);
-    engine::Audio::NotifyConfigurationChanged(true);
+    engine::Audio::NotifyOutputChanged(true);
     EXPECT_EQ(Volumes(), c.Expected);
 }
 

@@ -38,9 +38,9 @@ TEST_F(RenderExtensionsTest, ParticleShortcutsSetTheEmitterAndSkipAMissingOne) {
     EXPECT_EQ(ps.LiveParticlesVelocity(), (engine::Vector3{0, 1, 0}));
     VexelExtensions::SetPlaying(&ps, false);
     EXPECT_FALSE(ps.IsPlaying());
-    EXPECT_TRUE(ps.IsAlive());
+    EXPECT_TRUE(ps.HasLiveParticles());
     VexelExtensions::DestroyAllParticles(&ps);
-    EXPECT_FALSE(ps.IsAlive());
+    EXPECT_FALSE(ps.HasLiveParticles());
     VexelExtensions::SetPlaying(&ps, true);
     EXPECT_TRUE(ps.IsPlaying());
 
@@ -98,7 +98,7 @@ TEST(OffsetInnerKeysTest, MovesEveryKeyButTheFirstAndTheLast) {
         for (size_t i = 0; i < c.Expected.size(); ++i) {
             EXPECT_EQ(moved.Keys[i].Value, c.Expected[i]);
             EXPECT_EQ(moved.Keys[i].Time, curve.Keys[i].Time);
-            EXPECT_EQ(moved.Keys[i].OutTangent, 2);
+            EXPECT_EQ(moved.Keys[i].SlopeOut, 2);
         }
         EXPECT_EQ(curve.Keys.size(), c.Values.size()) << "the source stays";
     }

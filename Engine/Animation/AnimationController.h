@@ -25,20 +25,20 @@ enum class AnimatorParameterType { Float, Int, Bool, Trigger };
 //    "States": [{"Name": "Idle", "Speed": 1,
 //                "Clip": {"Name": "Idle", "Length": 1.0, "Loop": true,
 //                         "Events": [{"Time": 0.3, "Function": "OnMeleeHit"}]},
-//                "Transitions": [{"To": "Attack", "HasExitTime": false,
-//                                 "Conditions": [{"Parameter": "Attack", "Mode": "If"}]}]}],
-//    "AnyStateTransitions": [...]}
+//                "Transitions": [{"To": "Attack",
+//                                 "Conditions": [{"Parameter": "Attack", "Mode": "True"}]}]}],
+//    "FromAnyState": [{"To": "Death", "Conditions": [...]}]}
 //
-// Parameter types: "Float", "Int", "Bool", "Trigger". Condition modes: "If" and "IfNot" (bools, triggers:
-// "If" only), "Greater" and "Less" (numbers), "Equals" and "NotEqual" (ints), against "Threshold". An event
-// may carry "Float", "Int" and "String" parameters. A transition with "HasExitTime" waits until the state's
-// normalised time (time in the state / clip length, counting loops) reaches "ExitTime" (default 1); one
-// without needs conditions. What can't be used (an unknown state or parameter, a transition with neither
+// Parameter types: "Float", "Int", "Bool", "Trigger". Condition modes: "True" and "False" (bools; triggers:
+// "True", set), "Greater" and "Less" (numbers), "Equal" and "NotEqual" (ints), against "Threshold". An event
+// may carry "FloatValue", "IntValue" and "Text". A transition with "ExitAt" waits until the state's
+// normalised time (time in the state / clip length, counting loops) reaches it; one without needs
+// conditions. Transitions from any state never lead back into the state that is playing. What can't be used (an unknown state or parameter, a transition with neither
 // exit time nor conditions, an event outside its clip) is logged when the controller is read and left out.
 // Loaded controllers are shared and read-only.
-class AnimatorController : public DataAsset {
+class AnimationController : public DataAsset {
 public:
-    enum class ConditionMode { If, IfNot, Greater, Less, Equals, NotEqual };
+    enum class ConditionMode { True, False, Greater, Less, Equal, NotEqual };
 
     struct Parameter {
         std::string Name;
@@ -50,13 +50,13 @@ public:
     };
     struct Condition {
         int Parameter = 0;  // index into Parameters()
-        ConditionMode Mode = ConditionMode::If;
+        ConditionMode Mode = ConditionMode::True;
         float Threshold = 0;
     };
     struct Transition {
         int Target = 0;  // index into States()
-        bool HasExitTime = false;
-        float ExitTime = 1;
+        bool WaitsForTime = false;
+        double ExitAt = 1;
         std::vector<Condition> Conditions;
     };
     struct Event {
@@ -78,7 +78,7 @@ public:
 
     const std::vector<Parameter>& Parameters() const { return _parameters; }
     const std::vector<State>& States() const { return _states; }
-    const std::vector<Transition>& AnyStateTransitions() const { return _anyState; }
+    const std::vector<Transition>& FromAnyState() const { return _anyState; }
     // -1 when there are no states.
     int DefaultState() const { return _defaultState; }
 
@@ -91,7 +91,7 @@ public:
     // Builds the graph from the stored form (the loader calls it; tests may too).
     void Build(const nlohmann::ordered_json& data);
 
-    static Ref<AnimatorController> LoadAsset(std::string_view path);
+    static Ref<AnimationController> LoadAsset(std::string_view path);
 
 private:
     nlohmann::ordered_json _stored = nlohmann::ordered_json::object();

@@ -1,4 +1,4 @@
-#include "Engine/Animation/AnimatorController.h"
+#include "Engine/Animation/AnimationController.h"
 
 #include <algorithm>
 #include <exception>
@@ -28,7 +28,7 @@ void from_json(const Json& json, RawJson& raw) {
     raw.Value = json;
 }
 
-constexpr const char* Parts[] = {"Parameters", "DefaultState", "States", "AnyStateTransitions"};
+constexpr const char* Parts[] = {"Parameters", "DefaultState", "States", "FromAnyState"};
 
 class Reader {
 public:
@@ -80,11 +80,11 @@ bool ParseType(const std::string& text, AnimatorParameterType& type) {
     return true;
 }
 
-bool ParseMode(const std::string& text, AnimatorController::ConditionMode& mode) {
-    using M = AnimatorController::ConditionMode;
-    static const std::pair<const char*, M> modes[] = {{"If", M::If},         {"IfNot", M::IfNot},
+bool ParseMode(const std::string& text, AnimationController::ConditionMode& mode) {
+    using M = AnimationController::ConditionMode;
+    static const std::pair<const char*, M> modes[] = {{"True", M::True},       {"False", M::False},
                                                       {"Greater", M::Greater}, {"Less", M::Less},
-                                                      {"Equals", M::Equals}, {"NotEqual", M::NotEqual}};
+                                                      {"Equal", M::Equal},     {"NotEqual", M::NotEqual}};
     for (const auto& [name, value] : modes) {
         if (text == name) {
             mode = value;
@@ -95,24 +95,24 @@ bool ParseMode(const std::string& text, AnimatorController::ConditionMode& mode)
 }
 
 // Whether the mode can test a parameter of the type.
-bool Fits(AnimatorController::ConditionMode mode, AnimatorParameterType type) {
-    using M = AnimatorController::ConditionMode;
+bool Fits(AnimationController::ConditionMode mode, AnimatorParameterType type) {
+    using M = AnimationController::ConditionMode;
     switch (type) {
         case AnimatorParameterType::Trigger:
-            return mode == M::If;
+            return mode == M::True;
         case AnimatorParameterType::Bool:
-            return mode == M::If || mode == M::IfNot;
+            return mode == M::True || mode == M::False;
         case AnimatorParameterType::Float:
             return mode == M::Greater || mode == M::Less;
         case AnimatorParameterType::Int:
-            return mode == M::Greater || mode == M::Less || mode == M::Equals || mode == M::NotEqual;
+            return mode == M::Greater || mode == M::Less || mode == M::Equal || mode == M::NotEqual;
     }
     return false;
 }
 
 }  // namespace
 
-int AnimatorController::FindParameter(int32_t id) const {
+int AnimationController::FindParameter(int32_t id) const {
     for (size_t i = 0; i < _parameters.size(); ++i) {
         if (_parameters[i].Id == id) {
             return static_cast<int>(i);
@@ -121,7 +121,7 @@ int AnimatorController::FindParameter(int32_t id) const {
     return -1;
 }
 
-int AnimatorController::FindState(int32_t id) const {
+int AnimationController::FindState(int32_t id) const {
     for (size_t i = 0; i < _states.size(); ++i) {
         if (_states[i].Id == id) {
             return static_cast<int>(i);
@@ -130,7 +130,7 @@ int AnimatorController::FindState(int32_t id) const {
     return -1;
 }
 
-void AnimatorController::Fields(FieldVisitor& visitor) {
+void AnimationController::Fields(FieldVisitor& visitor) {
     for (const char* part : Parts) {
         RawJson raw{_stored.contains(part) ? _stored[part] : Json()};
         visitor.Field(part, raw);
@@ -143,7 +143,7 @@ void AnimatorController::Fields(FieldVisitor& visitor) {
     }
 }
 
-void AnimatorController::Build(const Json& data) {
+void AnimationController::Build(const Json& data) {
     Reader reader(GetName().empty() ? std::string("(unnamed)") : GetName());
     _stored = data.is_object() ? data : Json::object();
     _parameters.clear();
@@ -217,12 +217,12 @@ void AnimatorController::Build(const Json& data) {
                 reader.Error(at + ": no such state; the transition is left out");
                 continue;
             }
-            transition.HasExitTime = reader.Get<bool>(t, "HasExitTime", false, at);
-            transition.ExitTime = reader.Get<float>(t, "ExitTime", 1.0f, at);
+            transition.WaitsForTime = t.is_object() && t.contains("ExitAt") && !t["ExitAt"].is_null();
+            transition.ExitAt = reader.Get<double>(t, "ExitAt", 1.0, at);
             bool usable = true;
             for (const Json& c : reader.List(t, "Conditions", at)) {
                 std::string name = reader.Get<std::string>(c, "Parameter", "", at);
-                std::string modeText = reader.Get<std::string>(c, "Mode", "If", at);
+                std::string modeText = reader.Get<std::string>(c, "Mode", "True", at);
                 Condition condition;
                 condition.Parameter = FindParameter(NameHash(name));
                 condition.Threshold = reader.Get<float>(c, "Threshold", 0.0f, at);
@@ -242,8 +242,8 @@ void AnimatorController::Build(const Json& data) {
                 }
                 transition.Conditions.push_back(condition);
             }
-            if (usable && !transition.HasExitTime && transition.Conditions.empty()) {
-                reader.Error(at + ": it has neither an exit time nor conditions and is left out");
+            if (usable && !transition.WaitsForTime && transition.Conditions.empty()) {
+                reader.Error(at + ": it has neither \"ExitAt\" nor conditions and is left out");
                 usable = false;
             }
             if (usable) {
@@ -276,29 +276,29 @@ void AnimatorController::Build(const Json& data) {
         for (const Json& e : reader.List(clip, "Events", where)) {
             Event event;
             event.Time = reader.Get<double>(e, "Time", 0.0, where);
-            event.Data.FunctionName = reader.Get<std::string>(e, "Function", "", where);
-            event.Data.FloatParameter = reader.Get<float>(e, "Float", 0.0f, where);
-            event.Data.IntParameter = reader.Get<int>(e, "Int", 0, where);
-            event.Data.StringParameter = reader.Get<std::string>(e, "String", "", where);
+            event.Data.Function = reader.Get<std::string>(e, "Function", "", where);
+            event.Data.FloatValue = reader.Get<float>(e, "FloatValue", 0.0f, where);
+            event.Data.IntValue = reader.Get<int>(e, "IntValue", 0, where);
+            event.Data.Text = reader.Get<std::string>(e, "Text", "", where);
             event.Data.StateName = state.Name;
             event.Data.Time = static_cast<float>(event.Time);
-            if (event.Data.FunctionName.empty()) {
+            if (event.Data.Function.empty()) {
                 reader.Error(where + ": an event without a function is left out");
                 continue;
             }
             if (!(event.Time >= 0 && event.Time <= state.Length)) {
                 reader.Error(fmt::format("{}: the event '{}' at {} s lies outside the clip of {} s and is left out",
-                                         where, event.Data.FunctionName, event.Time, state.Length));
+                                         where, event.Data.Function, event.Time, state.Length));
                 continue;
             }
-            event.Receivers = AnimationEvents::Find(event.Data.FunctionName);
+            event.Receivers = AnimationEvents::Find(event.Data.Function);
             state.Events.push_back(std::move(event));
         }
         std::stable_sort(state.Events.begin(), state.Events.end(),
                          [](const Event& a, const Event& b) { return a.Time < b.Time; });
         state.Transitions = readTransitions(s, "Transitions", where);
     }
-    _anyState = readTransitions(_stored, "AnyStateTransitions", "any state");
+    _anyState = readTransitions(_stored, "FromAnyState", "any state");
 
     if (!_states.empty()) {
         std::string name = reader.Get<std::string>(_stored, "DefaultState", "", "the default state");
@@ -312,8 +312,8 @@ void AnimatorController::Build(const Json& data) {
     }
 }
 
-Ref<AnimatorController> AnimatorController::LoadAsset(std::string_view path) {
-    return DataAsset::Load<AnimatorController>(path);
+Ref<AnimationController> AnimationController::LoadAsset(std::string_view path) {
+    return DataAsset::Load<AnimationController>(path);
 }
 
 }  // namespace engine
