@@ -116,6 +116,22 @@ TEST_F(StorageUtilsTest, AnUnparsableFileIsKeptAsideAndReportedAsLoadFailed) {
     }
 }
 
+TEST_F(StorageUtilsTest, ASaveWithALineBreakAfterItIsNotCorrupt) {
+    ProgressData progress;
+    progress.LevelIdIncremental = 6;
+    for (const bool encoded : {true, false}) {
+        SCOPED_TRACE(encoded);
+        SaveAndWait(&progress, encoded);
+        WriteFile(File(), ReadFile(File()) + "\r\n");
+        std::shared_ptr<ProgressData> loaded;
+        EXPECT_TRUE(StorageUtils::TryLoadData(Base(), loaded, ".bin", true));
+        ASSERT_NE(loaded, nullptr);
+        EXPECT_EQ(loaded->LevelIdIncremental, 6);
+    }
+    EXPECT_EQ(Logs().Count(engine::LogLevel::Error), 0u);
+    EXPECT_FALSE(fs::exists(File().string() + ".corrupt"));
+}
+
 TEST_F(StorageUtilsTest, AnEarlierDamagedFileIsNotOverwrittenByALaterOne) {
     WriteFile(File(), "first damage");
     std::shared_ptr<ProgressData> loaded;
@@ -301,6 +317,25 @@ TEST_F(EncryptionKeyTest, LaterStartsUseTheStoredKey) {
               game::Encryptor("11111111-2222-3333-4444-555555555555").Encrypt("{}"));
     SerializationFactory::Reset();
     EXPECT_EQ(SerializationFactory::EncryptionKey().Value(), "11111111-2222-3333-4444-555555555555");
+}
+
+// The game makes ASCII keys, but a key outside ASCII in the preference must still read its own saves.
+TEST_F(EncryptionKeyTest, AKeyOutsideAsciiReadsItsOwnSaves) {
+    engine::Preferences::SetString("EncryptionKey", "ключ-😀-中");
+    ProgressData progress;
+    progress.LevelIdIncremental = 4;
+    progress.KeyValueData.Set("€", "阭😀");
+    const std::string base = (DataDir() / "progress").string();
+    StorageUtils::Save(base, &progress, ".bin", true);
+    StorageUtils::WaitForPendingSaves();
+    // A later run: the key is read again from the preference.
+    SerializationFactory::Reset();
+    std::shared_ptr<ProgressData> loaded;
+    EXPECT_TRUE(StorageUtils::TryLoadData(base, loaded, ".bin", true));
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(loaded->LevelIdIncremental, 4);
+    EXPECT_EQ(loaded->KeyValueData.At("€"), "阭😀");
+    EXPECT_EQ(Logs().Count(engine::LogLevel::Error), 0u);
 }
 
 TEST_F(EncryptionKeyTest, ABlankStoredKeyIsReplaced) {
