@@ -27,6 +27,7 @@
 #include "Source/Serialization/DateTimeText.h"
 #include "Source/Serialization/EnumNames.h"
 #include "Source/Serialization/OrderedDictionary.h"
+#include "Source/Serialization/SavedDateTime.h"
 #include "Source/Shop/ManagerOfferType.h"
 
 // The JSON form shared by every saved record. Each record has one to_json/from_json pair written with
@@ -36,7 +37,8 @@
 //   text, list, dictionary or record absent (empty); null for a number, bool, enumeration or date fails;
 // - enumeration values are integers; dictionary keys are text: integers in decimal, enumerations by member
 //   name (a member name or a number is read);
-// - floats are written with their shortest exact text and always a decimal point (100 as 100.0).
+// - floats are written with their shortest exact text and always a decimal point (100 as 100.0);
+// - date-times keep their kind: "Z" for UTC, the offset for a local value, nothing for an unspecified one.
 // Anything that does not fit throws SaveFormatError naming the keys on the way.
 namespace game {
 
@@ -212,9 +214,9 @@ struct Codec<std::optional<std::string>> {
 };
 
 template <>
-struct Codec<DateTime> {
-    static SaveJson Write(DateTime value) { return DateTimeText::Format(value); }
-    static void Read(const SaveJson& j, DateTime& value) {
+struct Codec<SavedDateTime> {
+    static SaveJson Write(const SavedDateTime& value) { return DateTimeText::Format(value); }
+    static void Read(const SaveJson& j, SavedDateTime& value) {
         if (!j.is_string()) {
             Mismatch("a date-time text", j);
         }
@@ -224,7 +226,7 @@ struct Codec<DateTime> {
         }
         value = *parsed;
     }
-    static void ReadNull(DateTime&) { NullValue(); }
+    static void ReadNull(SavedDateTime&) { NullValue(); }
 };
 
 template <class T>

@@ -3,16 +3,16 @@
 #include <cstdint>
 #include <nlohmann/json_fwd.hpp>
 
-#include "Source/Utils/DateTimeUtils.h"
+#include "Source/Serialization/SavedDateTime.h"
 
 namespace game {
 
 // The use counters of one cooldown advertising offer.
 struct AdsWatchModel {
     int32_t AdsUsed = 0;
-    // DateTime's minimum: never.
-    DateTime LastAdsDate = DateTime::min();
-    DateTime LastFreeDate = DateTime::min();
+    // The default value: never.
+    SavedDateTime LastAdsDate;
+    SavedDateTime LastFreeDate;
 };
 
 void to_json(nlohmann::ordered_json& j, const AdsWatchModel& value);

@@ -5,15 +5,15 @@
 
 #include "Source/Game/DailyReward/RewardItemState.h"
 #include "Source/Serialization/OrderedDictionary.h"
-#include "Source/Utils/DateTimeUtils.h"
+#include "Source/Serialization/SavedDateTime.h"
 
 namespace game {
 
 // The saved daily-reward calendar.
 struct DailyRewardModel {
     bool IsIntroduced = false;
-    // The local date-time of the last day change handled; DateTime's minimum: never.
-    DateTime LastDate = DateTime::min();
+    // The local date-time of the last day change handled; the default value: never.
+    SavedDateTime LastDate;
     // By day number.
     OrderedDictionary<int32_t, RewardItemState> MainStates;
     OrderedDictionary<int32_t, RewardItemState> ExtraStates;

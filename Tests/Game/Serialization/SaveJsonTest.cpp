@@ -8,6 +8,7 @@
 #include "Source/Serialization/SerializationFactory.h"
 #include "Source/Serialization/VectorIntConverter.h"
 #include "Source/Storage/ProgressData.h"
+#include "Source/Utils/DateTimeUtils.h"
 #include "Tests/Support/EngineTest.h"
 
 namespace {
@@ -228,16 +229,68 @@ TEST_F(SaveJsonTest, DateTimesAreWrittenAsIsoText) {
 }
 
 TEST_F(SaveJsonTest, DateTimeTextFromElsewhereIsReadOrRefused) {
-    EXPECT_EQ(game::DateTimeText::Parse("2024-01-01T10:30:00Z"), At(2024, 1, 1, 10, 30, 0));
-    // Moved from +03:00 to the device's zone (UTC on a fresh clock).
-    EXPECT_EQ(game::DateTimeText::Parse("2024-01-01T10:30:00+03:00"), At(2024, 1, 1, 7, 30, 0));
+    using game::SavedDateTime;
+    EXPECT_EQ(game::DateTimeText::Parse("2024-01-01T10:30:00Z"),
+              SavedDateTime::Utc(At(2024, 1, 1, 10, 30, 0)));
+    // The reading stays as written, with its offset; it is not moved to another zone.
+    EXPECT_EQ(game::DateTimeText::Parse("2024-01-01T10:30:00+03:00"),
+              SavedDateTime::Local(At(2024, 1, 1, 10, 30, 0), std::chrono::hours(3)));
     // Before what a DateTime holds: its minimum.
     EXPECT_EQ(game::DateTimeText::Parse("1200-05-05T00:00:00"), game::DateTime::min());
     for (const char* bad : {"", "2024-13-01T00:00:00", "2023-02-29T00:00:00", "2024-01-01 00:00:00",
                             "2024-01-01T24:00:00", "2024-01-01T00:00:00.", "2024-01-01T00:00:00.12345678",
-                            "2024-01-01T00:00:00Z+01:00", "0000-01-01T00:00:00"}) {
+                            "2024-01-01T00:00:00Z+01:00", "0000-01-01T00:00:00", "2024-01-01T00:00:00+03",
+                            "2024-01-01T00:00:00+15:00", "2024-01-01T00:00:00z"}) {
         EXPECT_EQ(game::DateTimeText::Parse(bad), std::nullopt) << bad;
     }
+}
+
+// A UTC value is written with Z, a local one with its offset, an unspecified one with no zone; each text
+// reads back to the same kind and is written again exactly as it was, whatever the device's zone.
+TEST_F(SaveJsonTest, DateTimesKeepTheirKindAndAreWrittenBackAsRead) {
+    using game::DateTimeKind;
+    using namespace std::chrono;
+    auto clock = std::make_shared<engine::FakeDeviceClock>();
+    clock->SetZoneOffset(hours(-7));
+    engine::DeviceClock::Set(clock);
+    struct Case {
+        const char* text;
+        DateTimeKind kind;
+        minutes offset;
+        game::DateTime universal;
+    };
+    const Case cases[] = {
+        {"2024-03-05T07:08:09.5Z", DateTimeKind::Utc, minutes(0),
+         At(2024, 3, 5, 7, 8, 9) + milliseconds(500)},
+        {"2024-03-05T00:00:00Z", DateTimeKind::Utc, minutes(0), At(2024, 3, 5, 0, 0, 0)},
+        {"2024-03-05T10:08:09.5+03:00", DateTimeKind::Local, hours(3),
+         At(2024, 3, 5, 7, 8, 9) + milliseconds(500)},
+        {"2024-03-04T19:38:09.5-11:30", DateTimeKind::Local, -(hours(11) + minutes(30)),
+         At(2024, 3, 5, 7, 8, 9) + milliseconds(500)},
+        {"2024-03-05T07:08:09+00:00", DateTimeKind::Local, minutes(0), At(2024, 3, 5, 7, 8, 9)},
+        {"2024-03-05T07:08:09.1234567", DateTimeKind::Unspecified, minutes(0),
+         At(2024, 3, 5, 7, 8, 9) + nanoseconds(123'456'700)},
+        {"0001-01-01T00:00:00Z", DateTimeKind::Utc, minutes(0), game::DateTime::min()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto parsed = game::DateTimeText::Parse(c.text);
+        ASSERT_TRUE(parsed.has_value());
+        EXPECT_EQ(parsed->Kind, c.kind);
+        EXPECT_EQ(parsed->Offset, c.offset);
+        EXPECT_EQ(parsed->ToUniversal(), c.universal);
+        EXPECT_EQ(game::DateTimeText::Format(*parsed), c.text);
+    }
+
+    const std::string record =
+        R"({"AdsUsed":2,"LastAdsUserDate":"2024-03-05T07:08:09.5Z","LastFreeUserDate":"2024-03-05T00:00:00Z"})";
+    EXPECT_EQ(SerializationFactory::SerializeWithSettings(
+                  SerializationFactory::DeserializeWithSettings<game::AdsWatchModel>(record)),
+              record);
+    const std::string calendar = R"({"IN":true,"LD":"2024-03-05T10:08:09+03:00","mst":{},"est":{}})";
+    EXPECT_EQ(SerializationFactory::SerializeWithSettings(
+                  SerializationFactory::DeserializeWithSettings<game::DailyRewardModel>(calendar)),
+              calendar);
 }
 
 TEST_F(SaveJsonTest, IntegerVectorsUseTheConverterShape) {
