@@ -1,10 +1,11 @@
-// Saving the progress record: our serialiser against nlohmann's plain dump of the same JSON, the scramble on
-// top, and what a save costs the main thread (serialising and queueing) against the whole save.
+// Saving the progress record: our writer against the JSON library's dump of the same document, the scramble
+// on top, and what a save costs the main thread against the whole save.
 
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "Engine/Storage/DataFolder.h"
@@ -56,16 +57,39 @@ game::ProgressData PlayedProgress() {
     return p;
 }
 
-void BM_SerializeProgress100Levels(benchmark::State& state) {
+void BM_SaveSerialize_Ours(benchmark::State& state) {
     const game::ProgressData progress = PlayedProgress();
     for (auto _ : state) {
         std::string text = game::SerializationFactory::SerializeWithSettings(progress);
         benchmark::DoNotOptimize(text);
     }
 }
-BENCHMARK(BM_SerializeProgress100Levels);
+BENCHMARK(BM_SaveSerialize_Ours);
 
-void BM_SerializeAndScrambleProgress100Levels(benchmark::State& state) {
+// The floor: the library dumping the finished document of the same JSON, with no record to walk.
+void BM_SaveSerialize_Baseline(benchmark::State& state) {
+    const nlohmann::ordered_json document =
+        nlohmann::ordered_json::parse(game::SerializationFactory::SerializeWithSettings(PlayedProgress()));
+    for (auto _ : state) {
+        std::string text = document.dump();
+        benchmark::DoNotOptimize(text);
+    }
+}
+BENCHMARK(BM_SaveSerialize_Baseline);
+
+// The scramble alone: decode, XOR, encode and Base64 in one pass over the record's text.
+void BM_SaveScramble(benchmark::State& state) {
+    const std::string text = game::SerializationFactory::SerializeWithSettings(PlayedProgress());
+    const game::Encryptor encryptor(Key);
+    for (auto _ : state) {
+        std::string scrambled = encryptor.Encrypt(text);
+        benchmark::DoNotOptimize(scrambled);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_SaveScramble);
+
+void BM_SaveSerializeAndScramble(benchmark::State& state) {
     const game::ProgressData progress = PlayedProgress();
     const game::Encryptor encryptor(Key);
     for (auto _ : state) {
@@ -73,17 +97,7 @@ void BM_SerializeAndScrambleProgress100Levels(benchmark::State& state) {
         benchmark::DoNotOptimize(text);
     }
 }
-BENCHMARK(BM_SerializeAndScrambleProgress100Levels);
-
-// The floor: dumping the finished JSON document, with no record to walk.
-void BM_NlohmannDumpOfTheSameJson(benchmark::State& state) {
-    const game::SaveJson document = game::ToSaveJson(PlayedProgress());
-    for (auto _ : state) {
-        std::string text = document.dump();
-        benchmark::DoNotOptimize(text);
-    }
-}
-BENCHMARK(BM_NlohmannDumpOfTheSameJson);
+BENCHMARK(BM_SaveSerializeAndScramble);
 
 class TempDataFolder {
 public:

@@ -30,7 +30,7 @@ public:
     // Compact JSON, no type names.
     template <class T>
     static std::string SerializeWithSettings(const T& instance) {
-        return DumpCompact(ToSaveJson(instance));
+        return ToSaveText(instance);
     }
 
     // Throws SaveFormatError for text that is not JSON or does not fit the record.

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <nlohmann/json_fwd.hpp>
 
 #include "Source/Serialization/SavedDateTime.h"
 
@@ -13,9 +12,14 @@ struct AdsWatchModel {
     // The default value: never.
     SavedDateTime LastAdsDate;
     SavedDateTime LastFreeDate;
-};
 
-void to_json(nlohmann::ordered_json& j, const AdsWatchModel& value);
-void from_json(const nlohmann::ordered_json& j, AdsWatchModel& value);
+    // The saved keys, in the order they are written.
+    template <class Io>
+    void Members(Io& io) {
+        io("AdsUsed", AdsUsed);
+        io("LastAdsUserDate", LastAdsDate);
+        io("LastFreeUserDate", LastFreeDate);
+    }
+};
 
 }  // namespace game

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <nlohmann/json_fwd.hpp>
 
 #include "Source/Game/DailyReward/RewardItemState.h"
 #include "Source/Serialization/OrderedDictionary.h"
@@ -17,9 +16,15 @@ struct DailyRewardModel {
     // By day number.
     OrderedDictionary<int32_t, RewardItemState> MainStates;
     OrderedDictionary<int32_t, RewardItemState> ExtraStates;
-};
 
-void to_json(nlohmann::ordered_json& j, const DailyRewardModel& value);
-void from_json(const nlohmann::ordered_json& j, DailyRewardModel& value);
+    // The saved keys, in the order they are written.
+    template <class Io>
+    void Members(Io& io) {
+        io("IN", IsIntroduced);
+        io("LD", LastDate);
+        io("mst", MainStates);
+        io("est", ExtraStates);
+    }
+};
 
 }  // namespace game

@@ -2,9 +2,12 @@
 
 #include <chrono>
 #include <cmath>
+#include <nlohmann/json.hpp>
+#include <random>
 #include <string>
 
 #include "Source/Serialization/DateTimeText.h"
+#include "Source/Serialization/SaveText.h"
 #include "Source/Serialization/SerializationFactory.h"
 #include "Source/Serialization/VectorIntConverter.h"
 #include "Source/Storage/ProgressData.h"
@@ -191,6 +194,79 @@ TEST_F(SaveJsonTest, ValuesThatDoNotFitFailNamingTheirKey) {
         } catch (const game::SaveFormatError& e) {
             EXPECT_NE(std::string(e.what()).find(key), std::string::npos) << e.what();
         }
+    }
+}
+
+std::string LibraryDump(const std::string& text) {
+    return nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+// The writer's bytes are the JSON library's compact dump of the same values, so records written straight to
+// text match the files written before: texts with escapes, controls, characters outside ASCII and
+// malformed UTF-8, and doubles in every notation.
+TEST_F(SaveJsonTest, TextsAndNumbersAreWrittenAsTheJsonLibraryDumpsThem) {
+    const std::string texts[] = {
+        "",
+        "plain",
+        "quote \" and \\ backslash",
+        "\b\f\n\r\t/",
+        std::string("\0\x01\x1f\x7f", 4),
+        "Привет, €𝄞!",
+        "\xff",
+        "a\xc3",
+        "\xed\xa0\x80",
+        "\xc0\xaf",
+        "\xf4\x90\x80\x80",
+        "ok\xe2\x82",
+        "\xe2\x82\xacok\xf0\x9f",
+        "\xe0\x80\x80",
+        "\xf0\x8f\xbf\xbf",
+        "mixed \x80 \"\xc3\xa9\"",
+    };
+    for (const std::string& text : texts) {
+        std::string out;
+        game::savetext::AppendString(out, text);
+        EXPECT_EQ(out, LibraryDump(text)) << testing::PrintToString(text);
+    }
+    // Random bytes, weighted towards the ones that need care.
+    std::mt19937 random(7);
+    const char pieces[] = {'a',    '"',    '\\',   '\n',   '\x01', '\x7f', '\x80',
+                           '\xbf', '\xc3', '\xa9', '\xe2', '\x82', '\xac', '\xed',
+                           '\xa0', '\xf0', '\x9f', '\x98', '\xf4', '\x90', '\xff'};
+    for (int i = 0; i < 2000; ++i) {
+        std::string text(random() % 12, ' ');
+        for (char& c : text) {
+            c = pieces[random() % sizeof pieces];
+        }
+        std::string out;
+        game::savetext::AppendString(out, text);
+        ASSERT_EQ(out, LibraryDump(text)) << testing::PrintToString(text);
+    }
+
+    const double numbers[] = {0.0,
+                              -0.0,
+                              1.0,
+                              100.0,
+                              0.1,
+                              1e-5,
+                              1.5e-4,
+                              123456789012345.0,
+                              1e15,
+                              1e16,
+                              1e21,
+                              5e-324,
+                              1.7976931348623157e308,
+                              -2.5e-7,
+                              3.14159,
+                              0.0001,
+                              0.001,
+                              12.5,
+                              -1e100,
+                              9007199254740993.0};
+    for (double number : numbers) {
+        std::string out;
+        game::savetext::AppendDouble(out, number);
+        EXPECT_EQ(out, nlohmann::json(number).dump()) << number;
     }
 }
 
