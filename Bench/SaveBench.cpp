@@ -1,5 +1,6 @@
-// Saving the progress record: our writer against the JSON library's dump of the same document, the scramble
-// on top, and what a save costs the main thread against the whole save.
+// Saving and loading the progress record: our writer against the JSON library's dump of the same document,
+// the scramble on top, what a save costs the main thread against the whole save, and loading a record whose
+// dictionary grows (the cost per entry must not grow with it).
 
 #include <benchmark/benchmark.h>
 
@@ -98,6 +99,27 @@ void BM_SaveSerializeAndScramble(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SaveSerializeAndScramble);
+
+// Unscrambling, parsing and filling a record whose "KeyValueData" holds range(0) entries.
+void BM_LoadProgressKeyValues(benchmark::State& state) {
+    game::ProgressData progress = PlayedProgress();
+    for (int64_t i = 0; i < state.range(0); ++i) {
+        progress.KeyValueData.Set("feature_" + std::to_string(i), "1");
+    }
+    const game::Encryptor encryptor(Key);
+    const std::string file = encryptor.Encrypt(game::SerializationFactory::SerializeWithSettings(progress));
+    for (auto _ : state) {
+        auto loaded =
+            game::SerializationFactory::DeserializeWithSettings<game::ProgressData>(encryptor.Decrypt(file));
+        benchmark::DoNotOptimize(loaded);
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_LoadProgressKeyValues)
+    ->RangeMultiplier(10)
+    ->Range(1'000, 100'000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
 
 class TempDataFolder {
 public:

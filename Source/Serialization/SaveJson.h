@@ -15,9 +15,11 @@
 #include <type_traits>
 #include <vector>
 
+#include "Engine/Core/JsonText.h"
 #include "Source/Serialization/DateTimeText.h"
 #include "Source/Serialization/EnumNames.h"
 #include "Source/Serialization/OrderedDictionary.h"
+#include "Source/Serialization/SaveJsonObject.h"
 #include "Source/Serialization/SaveText.h"
 #include "Source/Serialization/SavedDateTime.h"
 
@@ -33,10 +35,12 @@
 //   name (a member name or a number is read);
 // - floats are written with their shortest exact text and always a decimal point (100 as 100.0);
 // - date-times keep their kind: "Z" for UTC, the offset for a local value, nothing for an unspecified one.
-// Anything that does not fit throws SaveFormatError naming the keys on the way.
+// Anything that does not fit throws SaveFormatError naming the keys on the way; text from the file is
+// quoted by at most a short excerpt.
 namespace game {
 
-using SaveJson = nlohmann::ordered_json;
+// A parsed save: objects keep the order of the text, and large ones are indexed, so reading stays linear.
+using SaveJson = nlohmann::basic_json<SaveJsonObject>;
 
 class SaveFormatError : public std::runtime_error {
 public:
@@ -55,6 +59,11 @@ concept Record = std::is_class_v<T> && std::is_default_constructible_v<T> &&
     t.Members(r);
     t.Members(w);
 };
+
+// Text from the file, for an error message: a short excerpt in quotes.
+inline std::string Quote(std::string_view text) {
+    return "\"" + engine::JsonText::Excerpt(text) + "\"";
+}
 
 [[noreturn]] inline void Mismatch(const char* expected, const SaveJson& found) {
     throw SaveFormatError(fmt::format("expected {}, found {}", expected, found.type_name()));
@@ -179,7 +188,7 @@ struct Codec<T, std::enable_if_t<std::is_enum_v<T>>> {
                 const auto& text = j.get_ref<const std::string&>();
                 const auto parsed = EnumFromName<T>(text);
                 if (!parsed) {
-                    throw SaveFormatError(fmt::format("{} names no member", j.dump()));
+                    throw SaveFormatError(fmt::format("{} names no member", Quote(text)));
                 }
                 value = *parsed;
                 return;
@@ -234,7 +243,7 @@ struct Codec<SavedDateTime> {
         const auto& text = j.get_ref<const std::string&>();
         const auto parsed = DateTimeText::Parse(text);
         if (!parsed) {
-            throw SaveFormatError(fmt::format("{} is not a date-time", j.dump()));
+            throw SaveFormatError(fmt::format("{} is not a date-time", Quote(text)));
         }
         value = *parsed;
     }
@@ -342,7 +351,7 @@ struct KeyCodec<K, std::enable_if_t<std::is_integral_v<K> && !std::is_same_v<K, 
         auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), key);
         if (error != std::errc() || end != text.data() + text.size() || text.empty()) {
             throw SaveFormatError(
-                fmt::format("the key \"{}\" is not a {}-bit integer", text, sizeof(K) * 8));
+                fmt::format("the key {} is not a {}-bit integer", Quote(text), sizeof(K) * 8));
         }
         return key;
     }
@@ -365,7 +374,7 @@ struct KeyCodec<K, std::enable_if_t<NamedEnum<K>>> {
     static K Read(const std::string& text) {
         const auto parsed = EnumFromName<K>(text);
         if (!parsed) {
-            throw SaveFormatError(fmt::format("the key \"{}\" names no member", text));
+            throw SaveFormatError(fmt::format("the key {} names no member", Quote(text)));
         }
         return *parsed;
     }
@@ -398,7 +407,7 @@ struct Codec<OrderedDictionary<K, V>> {
                 ReadValue(item, value);
                 read.Set(KeyCodec<K>::Read(name), std::move(value));
             } catch (const std::exception& e) {
-                throw SaveFormatError(fmt::format("{}: {}", name, e.what()));
+                throw SaveFormatError(fmt::format("{}: {}", Quote(name), e.what()));
             }
         }
         values = std::move(read);

@@ -1,9 +1,13 @@
 #include "Source/Serialization/SerializationFactory.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <atomic>
 #include <mutex>
 
 #include "Engine/Core/Guid.h"
+#include "Engine/Core/JsonText.h"
 #include "Engine/Core/StaticReset.h"
 #include "Engine/Storage/Preferences.h"
 #include "Source/Serialization/TextUnits.h"
@@ -50,6 +54,16 @@ void EnsureKey(FactoryState& s) {
     s.encryptionKey = std::move(wrapper);
 }
 
+// The parser's message without the token it last read, which can be the whole rest of the file.
+std::string ParseFailure(const nlohmann::json::parse_error& e, std::string_view json) {
+    std::string reason = e.what();
+    if (const size_t cut = reason.find("; last read:"); cut != std::string::npos) {
+        reason.resize(cut);
+    }
+    const size_t at = std::min<size_t>(e.byte > 0 ? e.byte - 1 : 0, json.size());
+    return fmt::format("{}; at byte {}: \"{}\"", reason, at, engine::JsonText::Excerpt(json.substr(at)));
+}
+
 [[maybe_unused]] const bool Registered =
     engine::StaticReset::Register("SerializationFactory", [] { SerializationFactory::Reset(); });
 
@@ -79,8 +93,10 @@ std::shared_ptr<const Encryptor> SerializationFactory::Encoder() {
 
 SaveJson SerializationFactory::ParseDocument(std::string_view json) {
     try {
-        return SaveJson::parse(json);
-    } catch (const nlohmann::json::exception& e) {
+        return engine::JsonText::Parse<SaveJson>(json);
+    } catch (const nlohmann::json::parse_error& e) {
+        throw SaveFormatError(ParseFailure(e, json));
+    } catch (const engine::JsonDepthError& e) {
         throw SaveFormatError(e.what());
     }
 }

@@ -58,7 +58,8 @@ public:
         writer.WriteAll(encoded ? Encoder()->Encrypt(text) : text);
     }
 
-    // Throws SaveFormatError with the parser's message.
+    // Parses with the depth limit of text from outside (engine::JsonText). Throws SaveFormatError whose
+    // message quotes at most a short excerpt of the text.
     static SaveJson ParseDocument(std::string_view json);
     // The reader's text, unscrambled when encoded.
     static std::string ReadText(IGameDataReader& reader, bool encoded);

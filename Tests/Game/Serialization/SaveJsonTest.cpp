@@ -270,6 +270,28 @@ TEST_F(SaveJsonTest, TextsAndNumbersAreWrittenAsTheJsonLibraryDumpsThem) {
     }
 }
 
+// Text from the file is quoted by a short excerpt at most, whatever its size.
+TEST_F(SaveJsonTest, ErrorsQuoteOnlyAnExcerptOfTheFile) {
+    const std::string huge(100'000, 'G');
+    const std::string cases[] = {
+        R"({"Cur":{")" + huge + R"(":1}})",
+        R"({"UnlockedFeatures":[")" + huge + R"("]})",
+        R"({"DailyReward":{"LD":")" + huge + R"("}})",
+        R"({"HeroUpgradeAds":{")" + huge + R"(":{}}})",
+        R"({"UserID":")" + huge,
+        R"({"KeyValueData":{"a":")" + huge + "\x01\"}}",
+    };
+    for (const std::string& json : cases) {
+        SCOPED_TRACE(json.substr(0, 30));
+        try {
+            Read(json);
+            ADD_FAILURE() << "read without error";
+        } catch (const game::SaveFormatError& e) {
+            EXPECT_LT(std::string(e.what()).size(), 300u) << e.what();
+        }
+    }
+}
+
 TEST_F(SaveJsonTest, FloatsKeepTheirShortestTextAndSpecialValues) {
     game::LevelHeroModel hero;
     const std::pair<float, const char*> cases[] = {
