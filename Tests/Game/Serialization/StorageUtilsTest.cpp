@@ -181,6 +181,8 @@ TEST_F(StorageUtilsTest, AnInterruptedSaveLeavesTheOldFileAndReportsSaveFailed) 
     SaveAndWait(&first);
     const std::string before = ReadFile(File());
     for (const char* stage : {"written", "flushed"}) {
+        SCOPED_TRACE(stage);
+        Logs().Clear();
         engine::AtomicFile::SetFaultHookForTests([stage](std::string_view at) {
             if (at == stage) {
                 throw std::runtime_error("No space left on device");
@@ -189,7 +191,11 @@ TEST_F(StorageUtilsTest, AnInterruptedSaveLeavesTheOldFileAndReportsSaveFailed) 
         ProgressData second;
         second.LevelIdIncremental = 2;
         SaveAndWait(&second);
-        EXPECT_TRUE(Logs().Contains(engine::LogLevel::Error, "Save FAILED"));
+        // The error is exactly "Save FAILED"; what failed is on a line of its own.
+        const auto errors = Logs().Entries(engine::LogLevel::Error);
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_EQ(errors[0].Message, "Save FAILED");
+        EXPECT_TRUE(Logs().Contains(engine::LogLevel::Info, "No space left on device"));
         EXPECT_EQ(ReadFile(File()), before);
     }
     engine::AtomicFile::SetFaultHookForTests(nullptr);
