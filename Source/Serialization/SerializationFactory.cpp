@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <atomic>
 #include <mutex>
+#include <stdexcept>
 
 #include "Engine/Core/Guid.h"
 #include "Engine/Core/JsonText.h"
 #include "Engine/Core/StaticReset.h"
-#include "Engine/Storage/Preferences.h"
 #include "Source/Serialization/TextUnits.h"
 
 namespace game {
@@ -19,7 +19,7 @@ namespace {
 struct FactoryState {
     std::mutex mutex;
     std::atomic<bool> encryptionEnabled{true};
-    std::unique_ptr<StringPlayerPrefWrapper> encryptionKey;
+    std::unique_ptr<ITextPreference> encryptionKey;
     std::shared_ptr<const Encryptor> encoder;
 };
 
@@ -28,8 +28,10 @@ FactoryState& State() {
     return state;
 }
 
-void FlushPreferences() {
-    engine::Preferences::Flush();
+// Set once when the program loads; not part of the state a test resets.
+SerializationFactory::PreferenceMaker& Maker() {
+    static SerializationFactory::PreferenceMaker maker;
+    return maker;
 }
 
 // Call with the lock held.
@@ -37,21 +39,19 @@ void EnsureKey(FactoryState& s) {
     if (s.encoder) {
         return;
     }
-    auto wrapper = std::make_unique<StringPlayerPrefWrapper>(SerializationFactory::EncryptionKeyPreference);
-    std::optional<std::string> key = wrapper->Value();
+    if (!Maker()) {
+        throw std::logic_error("No preference store is registered for the encryption key");
+    }
+    std::unique_ptr<ITextPreference> preference = Maker()(SerializationFactory::EncryptionKeyPreference);
+    std::optional<std::string> key = preference->Value();
     if (!key || TextUnits::IsBlank(*key)) {
         key = engine::Guid::NewGuid().ToString();
-        wrapper->SetValue(key);
+        preference->SetValue(key);
         // Flushed now: a key lost to a crash before the next flush would make every save unreadable.
-        engine::SynchronizationContext& context = PreferencesWriteContext();
-        if (engine::SynchronizationContext::Current() == &context) {
-            FlushPreferences();
-        } else {
-            context.Post(FlushPreferences);
-        }
+        preference->Flush();
     }
     s.encoder = std::make_shared<const Encryptor>(key);
-    s.encryptionKey = std::move(wrapper);
+    s.encryptionKey = std::move(preference);
 }
 
 // The parser's message without the token it last read, which can be the whole rest of the file.
@@ -69,6 +69,11 @@ std::string ParseFailure(const nlohmann::json::parse_error& e, std::string_view 
 
 }  // namespace
 
+bool SerializationFactory::SetPreferenceMaker(PreferenceMaker maker) {
+    Maker() = std::move(maker);
+    return true;
+}
+
 bool SerializationFactory::IsEncryptionEnabled() {
     return State().encryptionEnabled.load();
 }
@@ -77,7 +82,7 @@ void SerializationFactory::SetEncryptionEnabled(bool enabled) {
     State().encryptionEnabled.store(enabled);
 }
 
-StringPlayerPrefWrapper& SerializationFactory::EncryptionKey() {
+ITextPreference& SerializationFactory::EncryptionKey() {
     auto& s = State();
     std::lock_guard lock(s.mutex);
     EnsureKey(s);

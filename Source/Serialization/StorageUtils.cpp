@@ -209,10 +209,20 @@ bool StorageUtils::LoadDocument(const std::string& filePath, std::string_view ex
     if (!exists) {
         return false;
     }
+    std::shared_ptr<const Encryptor> encoder;
+    if (encoded) {
+        try {
+            encoder = SerializationFactory::Encoder();
+        } catch (const std::exception& e) {
+            // Nothing is known about the file: it stays where it is.
+            engine::Log::Error(std::string("Load FAILED: ") + e.what());
+            return false;
+        }
+    }
     try {
         std::string text = GameDataReader(fullPath).ReadAll();
-        if (encoded) {
-            text = SerializationFactory::Encoder()->Decrypt(text);
+        if (encoder) {
+            text = encoder->Decrypt(text);
         }
         SaveJson document = SerializationFactory::ParseDocument(text);
         if (!document.is_object()) {
