@@ -47,8 +47,9 @@ const FlagInfo* FindFlag(std::string_view name) {
 
 // Arguments are echoed inside a one-line message: control characters are escaped so they can neither
 // break the line nor drive the terminal.
-std::string Quoted(std::string_view text) {
-    std::string out = "'";
+// Control characters as \xNN; everything else as it is.
+std::string Escaped(std::string_view text) {
+    std::string out;
     for (char c : text) {
         auto byte = static_cast<unsigned char>(c);
         if (byte < 0x20 || byte == 0x7f) {
@@ -57,8 +58,11 @@ std::string Quoted(std::string_view text) {
             out += c;
         }
     }
-    out += "'";
     return out;
+}
+
+std::string Quoted(std::string_view text) {
+    return "'" + Escaped(text) + "'";
 }
 
 template <class T>
@@ -214,6 +218,12 @@ void CheckResourceRoot(const fs::path& root) {
         throw CommandLineError(
             fmt::format("resource folder {} can't be read: {}", Quoted(root.string()), error.message()));
     }
+}
+
+std::string StartLine(uint32_t seed, const std::filesystem::path& dataFolder,
+                      const std::filesystem::path& resourceRoot) {
+    return fmt::format("Zonekeep starting: seed {}, data {}, resources {}", seed, Escaped(dataFolder.string()),
+                       Escaped(resourceRoot.string()));
 }
 
 }  // namespace app

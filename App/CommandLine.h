@@ -47,4 +47,9 @@ std::filesystem::path DefaultResourceRoot();
 // Throws CommandLineError unless the folder exists, is a folder (links followed) and can be listed.
 void CheckResourceRoot(const std::filesystem::path& root);
 
+// The line logged at start. The folders come from the command line, so control characters in them are
+// escaped (\x1b for ESC): a name can't rewrite the terminal or forge a line of the log.
+std::string StartLine(uint32_t seed, const std::filesystem::path& dataFolder,
+                      const std::filesystem::path& resourceRoot);
+
 }  // namespace app

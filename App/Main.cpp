@@ -32,8 +32,7 @@ int Run(const app::CommandLine& options) {
     settings.DataFolder =
         options.DataDir.empty() ? engine::DataFolder::DefaultPath() : fs::absolute(options.DataDir);
     settings.ResourceRoot = fs::absolute(options.ResourceRoot);
-    engine::Log::Info(fmt::format("Zonekeep starting: seed {}, data {}, resources {}", settings.Seed,
-                                  settings.DataFolder.string(), settings.ResourceRoot.string()));
+    engine::Log::Info(app::StartLine(settings.Seed, settings.DataFolder, settings.ResourceRoot));
 
     int64_t frames = 0;
     double seconds = 0;

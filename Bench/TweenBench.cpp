@@ -8,7 +8,6 @@
 
 #include "Engine/Application/Application.h"
 #include "Engine/Scene/SceneObject.h"
-#include "Engine/Scene/Transform.h"
 #include "Engine/Tween/Tweens.h"
 
 namespace {

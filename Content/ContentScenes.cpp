@@ -3,6 +3,7 @@
 #include "Engine/Scene/Scene.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Scene/SceneObject.h"
+#include "Source/Core/Pools/CommonLocalPool.h"
 #include "Source/Core/Services/ServiceTicker.h"
 
 namespace content {
@@ -10,9 +11,11 @@ namespace content {
 namespace {
 
 // Each builder creates the scene's objects when the scene loads.
-// The ticker stays in "Loading", which stays loaded for the whole run.
+// "Loading" stays loaded for the whole run, so what must live as long is placed there: the ticker, and the
+// shared component pool, whose own transform holds every clone at rest.
 void BuildLoading(engine::Scene&) {
     engine::SceneObject::Create("ServiceTicker")->AddComponent<game::ServiceTicker>();
+    engine::SceneObject::Create("CommonLocalPool")->AddComponent<game::CommonLocalPool>();
 }
 void BuildCore(engine::Scene&) {}
 void BuildGameplay(engine::Scene&) {}

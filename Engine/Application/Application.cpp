@@ -9,6 +9,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/MainThread.h"
 #include "Engine/Core/Random.h"
+#include "Engine/Core/StaticReset.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Resources/Resources.h"
 #include "Engine/Scene/Component.h"
@@ -30,6 +31,9 @@ std::function<void()> g_entryHook;
 
 // Bounds the work of one long frame, as a device does after a stall.
 constexpr int MaxFixedStepsPerFrame = 8;
+
+[[maybe_unused]] const bool Registered =
+    StaticReset::Register("Application", [] { Application::ResetStatics(); }, ResetPhase::Engine);
 
 }  // namespace
 

@@ -3,6 +3,8 @@
 #include <mutex>
 #include <random>
 
+#include "Engine/Core/StaticReset.h"
+
 namespace engine {
 
 namespace {
@@ -47,6 +49,9 @@ bool IsHyphenAt(size_t index) {
 }
 
 constexpr size_t TextLength = 36;
+
+[[maybe_unused]] const bool Registered =
+    StaticReset::Register("Guid", [] { Guid::Reset(); }, ResetPhase::Foundation);
 
 }  // namespace
 

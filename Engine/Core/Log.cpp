@@ -5,6 +5,7 @@
 #include <map>
 #include <mutex>
 
+#include "Engine/Core/StaticReset.h"
 #include "Engine/Scene/Object.h"
 
 namespace engine {
@@ -23,6 +24,9 @@ LogState& State() {
     static LogState state;
     return state;
 }
+
+[[maybe_unused]] const bool Registered =
+    StaticReset::Register("Log", [] { Log::Reset(); }, ResetPhase::Log);
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Engine/Core/Log.h"
+#include "Engine/Core/StaticReset.h"
 
 namespace engine {
 
@@ -24,6 +25,9 @@ MainThreadState& State() {
     static MainThreadState state;
     return state;
 }
+
+[[maybe_unused]] const bool Registered =
+    StaticReset::Register("MainThread", [] { MainThread::Reset(); }, ResetPhase::Foundation);
 
 }  // namespace
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Engine/Core/StaticReset.h"
+
 namespace engine {
 
 namespace {
@@ -25,6 +27,9 @@ uint64_t& Word() {
     static uint64_t word = Seeded(Random::DefaultSeed);
     return word;
 }
+
+[[maybe_unused]] const bool Registered =
+    StaticReset::Register("Random", [] { Random::Reset(); }, ResetPhase::Foundation);
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "Engine/Core/Log.h"
+#include "Engine/Core/StaticReset.h"
 
 namespace engine {
 
@@ -22,6 +23,9 @@ SharedPool& TheSharedPool() {
     static SharedPool shared;
     return shared;
 }
+
+[[maybe_unused]] const bool Registered =
+    StaticReset::Register("ThreadPool", [] { ThreadPool::ResetShared(); }, ResetPhase::StopWorkers);
 
 }  // namespace
 

@@ -32,7 +32,7 @@ public:
 class HeadlessHaptics : public IHaptics {
 public:
     void Vibrate() override { ++_vibrations; }
-    bool PerformHapticFeedback(int feedbackConstant, int flags) override {
+    bool PerformHapticFeedback(int /*feedbackConstant*/, int /*flags*/) override {
         ++_feedbacks;
         return false;
     }

@@ -2,13 +2,13 @@
 
 #include <fmt/format.h>
 
-#include <fstream>
-#include <iterator>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
-#include <system_error>
 
+#include "Engine/Core/JsonText.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Storage/AtomicFile.h"
 #include "Engine/Storage/DataFolder.h"
 
 namespace engine {
@@ -49,25 +49,23 @@ std::filesystem::path LocalPublisherSdk::RemoteConfigPath() {
 
 GameConfig LocalPublisherSdk::ReadRemoteConfig(const std::filesystem::path& path) {
     GameConfig config;
-    std::error_code error;
-    if (!std::filesystem::exists(path, error)) {
+    std::optional<std::string> content;
+    try {
+        // Refuses a FIFO or a device without opening it for a blocking read.
+        content = AtomicFile::ReadAll(path);
+    } catch (const std::exception& e) {
+        Log::Error(fmt::format("{}; the remote configuration is blank", e.what()));
         return config;
     }
-    std::ifstream file(path, std::ios::binary);
-    std::string content;
-    if (file.is_open()) {
-        content.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-    }
-    if (!file.is_open() || file.bad()) {
-        Log::Error(fmt::format("{} could not be read; the remote configuration is blank", path.string()));
+    if (!content) {
         return config;
     }
     Json json;
     try {
-        json = Json::parse(content);
+        json = JsonText::Parse<Json>(*content);
     } catch (const std::exception& e) {
         Log::Error(fmt::format("{} is not valid JSON ({}); the remote configuration is blank", path.string(),
-                               e.what()));
+                               JsonText::Excerpt(e.what(), 200)));
         return config;
     }
     if (!json.is_object()) {

@@ -31,7 +31,7 @@ public:
     void SetName(std::string name) { _name = std::move(name); }
 
     // Lists the stored fields, in order. An asset has no scene: reference fields are left as none.
-    virtual void Fields(FieldVisitor& visitor) {}
+    virtual void Fields(FieldVisitor& /*visitor*/) {}
 
     // The asset of class T stored at the path: the one loaded before while it is still loaded, else read now.
     // None when the resource is missing (quietly: what that means is the caller's to say) or is not a JSON

@@ -9,7 +9,9 @@
 
 #include <fmt/format.h>
 
+#include "Engine/Core/JsonText.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/StaticReset.h"
 #include "Engine/Resources/ResourcePath.h"
 
 namespace engine {
@@ -67,6 +69,9 @@ std::optional<std::string> ReadFile(const fs::path& file, std::string_view name)
     }
     return content;
 }
+
+[[maybe_unused]] const bool Registered =
+    StaticReset::Register("Resources", [] { Resources::Reset(); }, ResetPhase::Engine);
 
 }  // namespace
 
@@ -162,10 +167,10 @@ std::optional<nlohmann::ordered_json> Resources::LoadJson(std::string_view path)
     }
     nlohmann::ordered_json json;
     try {
-        json = nlohmann::ordered_json::parse(*text);
-    } catch (const nlohmann::json::exception& e) {
+        json = JsonText::Parse<nlohmann::ordered_json>(*text);
+    } catch (const std::exception& e) {
         // Not cached: a fixed file is picked up by the next load.
-        Log::Error(fmt::format("Resource {} is not valid JSON: {}", normalized, e.what()));
+        Log::Error(fmt::format("Resource {} is not valid JSON: {}", normalized, JsonText::Excerpt(e.what(), 200)));
         return std::nullopt;
     }
     {

@@ -90,7 +90,7 @@ void JsonFieldReader::EndObject() {
     _frames.pop_back();
 }
 
-int JsonFieldReader::BeginList(std::string_view name, int count) {
+int JsonFieldReader::BeginList(std::string_view name, int /*count*/) {
     const auto* stored = Find(name);
     if (!stored) {
         return -1;

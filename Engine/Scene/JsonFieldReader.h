@@ -39,7 +39,7 @@ public:
 
 protected:
     const nlohmann::ordered_json* ReadValue(std::string_view name) override;
-    void WriteValue(std::string_view name, nlohmann::ordered_json value) override {}
+    void WriteValue(std::string_view /*name*/, nlohmann::ordered_json /*value*/) override {}
     void VisitReference(std::string_view name, ReferenceSlot slot) override;
     bool BeginObject(std::string_view name) override;
     void EndObject() override;

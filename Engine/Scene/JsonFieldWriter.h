@@ -49,7 +49,7 @@ public:
     bool IsReading() const override { return false; }
 
 protected:
-    const nlohmann::ordered_json* ReadValue(std::string_view name) override { return nullptr; }
+    const nlohmann::ordered_json* ReadValue(std::string_view /*name*/) override { return nullptr; }
     void WriteValue(std::string_view name, nlohmann::ordered_json value) override;
     void VisitReference(std::string_view name, ReferenceSlot slot) override;
     bool BeginObject(std::string_view name) override;

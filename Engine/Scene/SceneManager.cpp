@@ -3,6 +3,7 @@
 #include <map>
 
 #include "Engine/Application/Application.h"
+#include "Engine/Core/StaticReset.h"
 #include "Engine/Scene/Scene.h"
 
 namespace engine {
@@ -12,6 +13,10 @@ std::map<std::string, SceneManager::Builder, std::less<>>& Registry() {
     static std::map<std::string, SceneManager::Builder, std::less<>> registry;
     return registry;
 }
+
+[[maybe_unused]] const bool Registered =
+    StaticReset::Register("SceneManager", [] { SceneManager::Reset(); }, ResetPhase::Engine);
+
 }  // namespace
 
 void AsyncOperation::OnCompleted(std::function<void(AsyncOperation&)> callback) {

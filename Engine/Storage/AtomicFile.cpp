@@ -2,16 +2,21 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
+#include <limits>
 #include <mutex>
+#include <optional>
+#include <regex>
 #include <stdexcept>
 #include <system_error>
 
 #include "Engine/Core/Log.h"
+#include "Engine/Core/StaticReset.h"
 
 namespace engine {
 
@@ -134,6 +139,9 @@ void SyncFolder(const std::filesystem::path& folder, const std::filesystem::path
     }
 }
 
+[[maybe_unused]] const bool Registered =
+    StaticReset::Register("AtomicFile", [] { AtomicFile::SetFaultHookForTests(nullptr); }, ResetPhase::Engine);
+
 }  // namespace
 
 void AtomicFile::Write(const std::filesystem::path& path, std::string_view content) {
@@ -159,7 +167,8 @@ void AtomicFile::Write(const std::filesystem::path& path, std::string_view conte
 }
 
 std::optional<std::string> AtomicFile::ReadAll(const std::filesystem::path& path) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking, so that opening a FIFO does not wait for a writer; the check below refuses it.
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) {
         // ENOTDIR: some folder on the way is a file, so the file cannot be there either.
         if (errno == ENOENT || errno == ENOTDIR) {
@@ -168,6 +177,18 @@ std::optional<std::string> AtomicFile::ReadAll(const std::filesystem::path& path
         int error = errno;
         throw std::runtime_error(fmt::format("Could not read {}: {}", path.string(), ErrorText(error)));
     }
+    struct stat status {};
+    if (::fstat(fd, &status) != 0) {
+        int error = errno;
+        ::close(fd);
+        throw std::runtime_error(fmt::format("Could not read {}: {}", path.string(), ErrorText(error)));
+    }
+    if (!S_ISREG(status.st_mode)) {
+        ::close(fd);
+        throw std::runtime_error(fmt::format("Could not read {}: it is not a regular file", path.string()));
+    }
+    // Regular files read the same either way; drop the flag so that no read ever sees EAGAIN.
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     std::string content;
     char buffer[64 * 1024];
     while (true) {
@@ -187,6 +208,102 @@ std::optional<std::string> AtomicFile::ReadAll(const std::filesystem::path& path
     }
     ::close(fd);
     return content;
+}
+
+std::filesystem::path AtomicFile::KeepAside(const std::filesystem::path& path) {
+    constexpr int Attempts = 100;
+    for (int attempt = 1; attempt <= Attempts; ++attempt) {
+        auto aside = path;
+        aside += attempt == 1 ? std::string(".corrupt") : fmt::format(".corrupt.{}", attempt);
+        // A hard link never replaces an existing name, so two runs cannot pick the same copy.
+        if (::link(path.c_str(), aside.c_str()) == 0) {
+            if (::unlink(path.c_str()) != 0) {
+                int error = errno;
+                ::unlink(aside.c_str());
+                throw std::runtime_error(
+                    fmt::format("Could not move {} aside: {}", path.string(), ErrorText(error)));
+            }
+            return aside;
+        }
+        int error = errno;
+        if (error == EEXIST) {
+            continue;
+        }
+        if (error == ENOENT) {
+            throw std::runtime_error(fmt::format("Could not move {} aside: it is gone", path.string()));
+        }
+        // No hard links here (some file systems, or a folder): move or copy to the free name instead.
+        std::error_code exists;
+        if (std::filesystem::exists(aside, exists) || exists) {
+            continue;
+        }
+        std::error_code moved;
+        std::filesystem::rename(path, aside, moved);
+        if (!moved) {
+            return aside;
+        }
+        std::error_code copied;
+        std::filesystem::copy_file(path, aside, copied);
+        if (!copied) {
+            return aside;
+        }
+        throw std::runtime_error(fmt::format("Could not move {} aside to {}: {}", path.string(), aside.string(),
+                                             moved.message()));
+    }
+    throw std::runtime_error(fmt::format("Could not move {} aside: no free name", path.string()));
+}
+
+namespace {
+
+// "<file>.tmp.<pid>.<n>": the pid, or nothing for another name.
+std::optional<pid_t> TemporaryOwner(const std::string& name) {
+    static const std::regex pattern(R"(^.+\.tmp\.([0-9]{1,10})\.[0-9]{1,20}$)");
+    std::smatch match;
+    if (!std::regex_match(name, match, pattern)) {
+        return std::nullopt;
+    }
+    long long pid = std::stoll(match[1].str());
+    if (pid <= 0 || pid > std::numeric_limits<pid_t>::max()) {
+        return std::nullopt;
+    }
+    return static_cast<pid_t>(pid);
+}
+
+bool IsRunning(pid_t pid) {
+    // EPERM: it runs under another user.
+    return ::kill(pid, 0) == 0 || errno == EPERM;
+}
+
+}  // namespace
+
+int AtomicFile::RemoveStaleTemporaries(const std::filesystem::path& folder) {
+    int removed = 0;
+    std::error_code error;
+    std::filesystem::directory_iterator it(folder, error);
+    if (error) {
+        return 0;
+    }
+    for (; it != std::filesystem::directory_iterator(); it.increment(error)) {
+        if (error) {
+            break;
+        }
+        std::error_code kind;
+        if (!it->is_regular_file(kind) || it->is_symlink(kind)) {
+            continue;
+        }
+        auto owner = TemporaryOwner(it->path().filename().string());
+        if (!owner || IsRunning(*owner)) {
+            continue;
+        }
+        std::error_code gone;
+        if (std::filesystem::remove(it->path(), gone)) {
+            ++removed;
+        } else if (gone) {
+            Log::Warning(fmt::format("Could not remove the stale temporary file {}: {}", it->path().string(),
+                                     gone.message()));
+        }
+    }
+    return removed;
 }
 
 void AtomicFile::SetFaultHookForTests(std::function<void(std::string_view stage)> hook) {

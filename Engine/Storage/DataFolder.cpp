@@ -9,6 +9,8 @@
 #include <system_error>
 
 #include "Engine/Core/Log.h"
+#include "Engine/Core/StaticReset.h"
+#include "Engine/Storage/AtomicFile.h"
 
 namespace engine {
 
@@ -20,6 +22,10 @@ struct DataFolderState {
     std::mutex mutex;
     std::optional<std::filesystem::path> path;
     bool created = false;
+    // Once per folder: a failure to create it is logged the first time only, and the temporary files of
+    // interrupted writes are cleared the first time it is there.
+    bool failureLogged = false;
+    bool cleared = false;
 };
 
 DataFolderState& State() {
@@ -41,6 +47,9 @@ std::optional<std::filesystem::path> AbsoluteFromEnvironment(const char* name) {
     return path;
 }
 
+[[maybe_unused]] const bool Registered =
+    StaticReset::Register("DataFolder", [] { DataFolder::Reset(); }, ResetPhase::Engine);
+
 }  // namespace
 
 std::filesystem::path DataFolder::DefaultPath() {
@@ -60,12 +69,15 @@ void DataFolder::SetPath(std::filesystem::path path) {
     std::lock_guard lock(s.mutex);
     s.path = std::move(path);
     s.created = false;
+    s.failureLogged = false;
+    s.cleared = false;
 }
 
 std::filesystem::path DataFolder::Path() {
     auto& s = State();
     std::filesystem::path path;
     std::string failure;
+    bool clear = false;
     // The per-user folder is worked out outside the lock, since that may log.
     std::optional<std::filesystem::path> fallback;
     while (true) {
@@ -74,16 +86,23 @@ std::filesystem::path DataFolder::Path() {
             if (!s.path && fallback) {
                 s.path = std::move(fallback);
                 s.created = false;
+                s.failureLogged = false;
+                s.cleared = false;
             }
             if (s.path) {
                 if (!s.created) {
                     std::error_code error;
                     std::filesystem::create_directories(*s.path, error);
-                    if (error) {
-                        failure = error.message();
-                    } else {
+                    if (!error) {
                         s.created = true;
+                    } else if (!s.failureLogged) {
+                        s.failureLogged = true;
+                        failure = error.message();
                     }
+                }
+                if (s.created && !s.cleared) {
+                    s.cleared = true;
+                    clear = true;
                 }
                 path = *s.path;
                 break;
@@ -92,8 +111,16 @@ std::filesystem::path DataFolder::Path() {
         fallback = DefaultPath();
     }
     if (!failure.empty()) {
-        // Reads then find nothing and writes fail with their own message; tried again next time.
+        // Reads then find nothing and writes fail with their own message; creating it is tried again at
+        // every use, but said once.
         Log::Error(fmt::format("Could not create the data folder {}: {}", path.string(), failure));
+    }
+    if (clear) {
+        // Before this run writes anything here: what an interrupted earlier run left behind goes.
+        if (int removed = AtomicFile::RemoveStaleTemporaries(path); removed > 0) {
+            Log::Info(fmt::format("Removed {} stale temporary file{} of interrupted saves from {}", removed,
+                                  removed == 1 ? "" : "s", path.string()));
+        }
     }
     return path;
 }
@@ -103,6 +130,8 @@ void DataFolder::Reset() {
     std::lock_guard lock(s.mutex);
     s.path.reset();
     s.created = false;
+    s.failureLogged = false;
+    s.cleared = false;
 }
 
 }  // namespace engine

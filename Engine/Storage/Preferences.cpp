@@ -10,7 +10,9 @@
 #include <system_error>
 #include <variant>
 
+#include "Engine/Core/JsonText.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/StaticReset.h"
 #include "Engine/Storage/AtomicFile.h"
 #include "Engine/Storage/DataFolder.h"
 
@@ -43,9 +45,9 @@ PreferencesState& State() {
 Store ParseStore(const std::string& text) {
     Json document;
     try {
-        document = Json::parse(text);
-    } catch (const Json::parse_error& e) {
-        throw std::runtime_error(e.what());
+        document = JsonText::Parse<Json>(text);
+    } catch (const std::exception& e) {
+        throw std::runtime_error(JsonText::Excerpt(e.what(), 200));
     }
     if (!document.is_object()) {
         throw std::runtime_error("the document is not an object");
@@ -54,7 +56,7 @@ Store ParseStore(const std::string& text) {
     for (auto& [key, entry] : document.items()) {
         if (!entry.is_object() || entry.size() != 1) {
             throw std::runtime_error(
-                fmt::format("the entry \"{}\" is not {{\"i\": int}} or {{\"s\": text}}", key));
+                fmt::format("the entry \"{}\" is not {{\"i\": int}} or {{\"s\": text}}", JsonText::Excerpt(key)));
         }
         if (auto found = entry.find(IntTag); found != entry.end()) {
             bool fits = false;
@@ -65,14 +67,14 @@ Store ParseStore(const std::string& text) {
                 fits = number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max();
             }
             if (!fits) {
-                throw std::runtime_error(fmt::format("the entry \"{}\" holds no int", key));
+                throw std::runtime_error(fmt::format("the entry \"{}\" holds no int", JsonText::Excerpt(key)));
             }
             store.emplace(key, static_cast<int>(found->get<int64_t>()));
         } else if (auto text = entry.find(TextTag); text != entry.end() && text->is_string()) {
             store.emplace(key, text->get<std::string>());
         } else {
             throw std::runtime_error(
-                fmt::format("the entry \"{}\" is not {{\"i\": int}} or {{\"s\": text}}", key));
+                fmt::format("the entry \"{}\" is not {{\"i\": int}} or {{\"s\": text}}", JsonText::Excerpt(key)));
         }
     }
     return store;
@@ -95,18 +97,18 @@ std::string Serialise(const Store& store) {
     }
 }
 
-// Moves a damaged file out of the way so that the next Flush does not overwrite it.
+// Moves a damaged file out of the way so that the next Flush does not overwrite it. Every damaged file gets
+// a name of its own ("preferences.json.corrupt", then ".corrupt.2", ...): a second one never replaces the
+// first, which may hold the only copy of the save key.
 void KeepAside(PreferencesState& s, const std::filesystem::path& path, const std::string& reason) {
-    auto aside = path;
-    aside += ".corrupt";
-    std::error_code error;
-    std::filesystem::rename(path, aside, error);
-    if (error) {
+    std::filesystem::path aside;
+    try {
+        aside = AtomicFile::KeepAside(path);
+    } catch (const std::exception& e) {
         s.writeBlocked = true;
-        Log::Error(
-            fmt::format("Preferences file {} is unusable ({}) and could not be moved to {} ({}); starting "
-                        "empty and not saving preferences this run",
-                        path.string(), reason, aside.string(), error.message()));
+        Log::Error(fmt::format("Preferences file {} is unusable ({}) and could not be kept aside ({}); "
+                               "starting empty and not saving preferences this run",
+                               path.string(), reason, e.what()));
         return;
     }
     Log::Warning(fmt::format("Preferences file {} is unusable ({}); kept aside as {} and starting empty",
@@ -147,6 +149,9 @@ auto Locked(Action action) {
     EnsureLoaded(s);
     return action(s);
 }
+
+[[maybe_unused]] const bool Registered =
+    StaticReset::Register("Preferences", [] { Preferences::Reset(); }, ResetPhase::Engine);
 
 }  // namespace
 

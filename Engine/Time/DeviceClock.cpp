@@ -4,6 +4,8 @@
 
 #include <mutex>
 
+#include "Engine/Core/StaticReset.h"
+
 namespace engine {
 
 using std::chrono::system_clock;
@@ -34,6 +36,9 @@ std::shared_ptr<IDeviceClock> SystemClock() {
     static const auto clock = std::make_shared<SystemDeviceClock>();
     return clock;
 }
+
+[[maybe_unused]] const bool Registered =
+    StaticReset::Register("DeviceClock", [] { DeviceClock::Reset(); }, ResetPhase::Foundation);
 
 }  // namespace
 

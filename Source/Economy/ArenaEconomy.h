@@ -1,10 +1,10 @@
 #pragma once
+// layer: leaf
 
 #include <cstdint>
 #include <memory>
 #include <string>
 
-#include "Source/Economy/EconomyJson.h"
 #include "Source/Game/Logic/Rewards/RewardArray.h"
 
 namespace game {
@@ -17,8 +17,8 @@ public:
     int32_t TrophyTarget{};
     int32_t WinTrophy{};
     int32_t LoseTrophy{};
-    std::shared_ptr<RewardArray> WinRewards = std::make_shared<RewardArray>();
-    std::shared_ptr<RewardArray> LoseRewards = std::make_shared<RewardArray>();
+    RewardArray WinRewards;
+    RewardArray LoseRewards;
 
     template <class Io>
     void Members(Io& io) {

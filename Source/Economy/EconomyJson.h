@@ -13,6 +13,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "Engine/Core/JsonText.h"
 #include "Source/Economy/EconomyEnumTraits.h"
 #include "Source/Economy/EconomyNumbers.h"
 
@@ -31,11 +32,6 @@ namespace game {
 
 using EconomyJson = nlohmann::ordered_json;
 
-// The lists of records in the tables. Records are shared: level managers, characters and buildings keep the
-// entries they were made from.
-template <class T>
-using EconomyList = std::vector<std::shared_ptr<T>>;
-
 class EconomyFormatError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
@@ -53,9 +49,13 @@ concept Record = std::is_class_v<T> && std::is_default_constructible_v<T> &&
     t.Members(w);
 };
 
+// A value as an error message quotes it: a short excerpt, however large the value.
+inline std::string Quoted(const EconomyJson& value) {
+    return engine::JsonText::Excerpt(value.dump(-1, ' ', false, EconomyJson::error_handler_t::replace));
+}
+
 [[noreturn]] inline void Mismatch(const char* expected, const EconomyJson& found) {
-    throw EconomyFormatError(fmt::format("expected {}, found {} {}", expected, found.type_name(),
-                                         found.dump(-1, ' ', false, EconomyJson::error_handler_t::replace)));
+    throw EconomyFormatError(fmt::format("expected {}, found {} {}", expected, found.type_name(), Quoted(found)));
 }
 
 template <class T, class Enable = void>
@@ -122,7 +122,7 @@ struct Codec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, boo
         } else {
             Mismatch("an integer", j);
         }
-        throw EconomyFormatError(fmt::format("{} does not fit a {}-bit integer", j.dump(), sizeof(T) * 8));
+        throw EconomyFormatError(fmt::format("{} does not fit a {}-bit integer", Quoted(j), sizeof(T) * 8));
     }
     static EconomyJson Write(T value) { return value; }
 };
@@ -191,7 +191,7 @@ struct Codec<E, std::enable_if_t<std::is_enum_v<E>>> {
                 value = static_cast<E>(*number);
                 return;
             }
-            throw EconomyFormatError(fmt::format("{} names no member", j.dump()));
+            throw EconomyFormatError(fmt::format("{} names no member", Quoted(j)));
         }
         if (!j.is_number()) {
             Mismatch("a member name or number", j);
@@ -339,15 +339,15 @@ void to_json(EconomyJson& j, const T& value) {
     j = economyjson::Codec<T>::Write(value);
 }
 
-// A whole table or record from JSON text; throws EconomyFormatError for text that is not JSON or not the
-// record.
+// A whole table or record from JSON text; throws EconomyFormatError for text that is not JSON (or nests
+// deeper than the reader allows) or is not the record.
 template <economyjson::Record T>
 void ReadEconomyText(std::string_view text, T& value) {
     EconomyJson j;
     try {
-        j = EconomyJson::parse(text);
+        j = engine::JsonText::Parse<EconomyJson>(text);
     } catch (const std::exception& e) {
-        throw EconomyFormatError(e.what());
+        throw EconomyFormatError(engine::JsonText::Excerpt(e.what(), 200));
     }
     economyjson::Codec<T>::Read(j, value);
 }

@@ -9,6 +9,7 @@
 #include "Engine/Platform/PublisherSdk.h"
 #include "Engine/Resources/DataAsset.h"
 #include "Source/Core/Services/ServiceLocator.h"
+#include "Source/Economy/EconomyJson.h"
 #include "Source/Economy/EconomyNumbers.h"
 #include "Source/Economy/GameEconomyFile.h"
 #include "Source/Economy/LevelsEconomyFile.h"

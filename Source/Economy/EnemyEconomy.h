@@ -1,9 +1,10 @@
 #pragma once
+// layer: leaf
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
-#include "Source/Economy/EconomyJson.h"
 #include "Source/Game/Battle/StatValueData.h"
 
 namespace game {
@@ -13,7 +14,7 @@ class EnemyEconomy {
 public:
     std::string EnemyId;
     std::string UnitPrefab;
-    EconomyList<StatValueData> Stats;
+    std::vector<StatValueData> Stats;
 
     template <class Io>
     void Members(Io& io) {

@@ -1,9 +1,9 @@
 #pragma once
+// layer: leaf
 
 #include <cstdint>
 #include <string>
 
-#include "Source/Economy/EconomyJson.h"
 
 namespace game {
 

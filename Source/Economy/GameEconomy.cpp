@@ -27,8 +27,8 @@ std::vector<std::string_view> SplitAtCommas(std::string_view text) {
 
 std::optional<std::string> GameEconomy::GetConstantValue(std::string_view id) const {
     for (const auto& constant : Constants) {
-        if (constant && constant->id == id) {
-            return constant->value;
+        if (constant.id == id) {
+            return constant.value;
         }
     }
     return std::nullopt;

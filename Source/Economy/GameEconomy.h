@@ -19,12 +19,12 @@ namespace game {
 // The game economy table: named constants, buildings, hero units, power-ups and activation-zone tiers.
 class GameEconomy : public EconomyConfig {
 public:
-    EconomyList<GameConstantEconomy> Constants;
-    EconomyList<BuildingEconomy> Buildings;
+    std::vector<GameConstantEconomy> Constants;
+    std::vector<BuildingEconomy> Buildings;
     // The hero units.
-    EconomyList<UnitEconomy> PlayerUnits;
-    EconomyList<PowerUpEconomy> PowerUps;
-    EconomyList<ActivationZoneLevelEconomy> ActivationZones;
+    std::vector<UnitEconomy> PlayerUnits;
+    std::vector<PowerUpEconomy> PowerUps;
+    std::vector<ActivationZoneLevelEconomy> ActivationZones;
 
     // The value of the first constant whose id is exactly this one; nothing when there is none.
     std::optional<std::string> GetConstantValue(std::string_view id) const;

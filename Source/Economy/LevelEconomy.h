@@ -1,24 +1,15 @@
 #pragma once
+// layer: leaf
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
-#include "Source/Economy/EconomyEnumTraits.h"
-#include "Source/Economy/EconomyJson.h"
 #include "Source/Economy/LevelBgType.h"
 #include "Source/Economy/LevelStartBuilding.h"
 #include "Source/Economy/LevelType.h"
 #include "Source/Economy/LevelWaveEconomy.h"
-#include "Source/Game/Battle/StatType.h"
 #include "Source/Game/Buildings/BuildingResourceData.h"
-#include "Source/Game/Logic/BuildingProductionType.h"
-#include "Source/Game/Logic/BuildingType.h"
-#include "Source/Game/Logic/CurrencyType.h"
-#include "Source/Game/Logic/PowerUps/PowerUpType.h"
-#include "Source/Game/Logic/PowerUps/RarityType.h"
-#include "Source/Game/Logic/TokenType.h"
-#include "Source/Game/Logic/UnitType.h"
-#include "Source/Shop/ManagerOfferType.h"
 
 namespace game {
 
@@ -32,11 +23,11 @@ public:
     // The gate's health.
     int32_t BaseHp{};
     // In order.
-    EconomyList<LevelWaveEconomy> Waves;
-    EconomyList<LevelStartBuilding> StartBuildings;
-    EconomyList<BuildingResourceData> StartResources;
+    std::vector<LevelWaveEconomy> Waves;
+    std::vector<LevelStartBuilding> StartBuildings;
+    std::vector<BuildingResourceData> StartResources;
     // Granted for a rewarded video after a failed level.
-    EconomyList<BuildingResourceData> AdBonusResources;
+    std::vector<BuildingResourceData> AdBonusResources;
 
     template <class Io>
     void Members(Io& io) {

@@ -1,9 +1,10 @@
 #pragma once
+// layer: leaf
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
-#include "Source/Economy/EconomyJson.h"
 #include "Source/Economy/WaveEnemySetup.h"
 #include "Source/Economy/WavePowerUpPreSetup.h"
 #include "Source/Economy/WaveType.h"
@@ -18,8 +19,8 @@ public:
     int32_t PrepPhaseTime{};
     // 0, no member, until the table sets it.
     game::WaveType WaveType{};
-    EconomyList<WavePowerUpPreSetup> PowerUpPreSetup;
-    EconomyList<WaveEnemySetup> EnemySetup;
+    std::vector<WavePowerUpPreSetup> PowerUpPreSetup;
+    std::vector<WaveEnemySetup> EnemySetup;
 
     template <class Io>
     void Members(Io& io) {

@@ -10,9 +10,9 @@ namespace game {
 // The levels economy table: the levels with their waves, and the enemy units the waves name.
 class LevelsEconomy : public EconomyConfig {
 public:
-    EconomyList<LevelEconomy> Levels;
+    std::vector<LevelEconomy> Levels;
     // The enemy units.
-    EconomyList<UnitEconomy> Enemies;
+    std::vector<UnitEconomy> Enemies;
 
     template <class Io>
     void Members(Io& io) {

@@ -8,9 +8,7 @@ std::vector<std::shared_ptr<IAPItemInfo>> ShopEconomy::GetAllItems() const {
     std::vector<std::shared_ptr<IAPItemInfo>> items;
     items.reserve(IapsEconomy.size());
     for (const auto& offer : IapsEconomy) {
-        if (offer) {
-            items.push_back(std::make_shared<IAPItemInfo>(offer));
-        }
+        items.push_back(std::make_shared<IAPItemInfo>(offer));
     }
     return items;
 }

@@ -15,8 +15,8 @@ class IAPItemInfo;
 // The shop economy table: the offers and bundles, and the currency items. Always built in.
 class ShopEconomy : public EconomyConfig {
 public:
-    EconomyList<IapEconomyData> IapsEconomy;
-    EconomyList<ShopCurrencyItemEconomy> ShopCurrencyEconomy;
+    std::vector<IapEconomyData> IapsEconomy;
+    std::vector<ShopCurrencyItemEconomy> ShopCurrencyEconomy;
 
     // A new store item for each offer, in order.
     std::vector<std::shared_ptr<IAPItemInfo>> GetAllItems() const;

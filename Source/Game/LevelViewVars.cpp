@@ -15,9 +15,10 @@ namespace game {
 
 namespace {
 
-// Last to first, looking at the list again after each: a destroyed item may take itself (or more) out.
+// Last to first, looking at the list again after each: an ending item may take itself (or more) out. An
+// item its owner has let go already reads as none and is only dropped.
 template <class T>
-void DestroyAll(std::vector<std::shared_ptr<T>>& items) {
+void DestroyAll(std::vector<LogicRef<T>>& items) {
     size_t index = items.size();
     while (index > 0) {
         index = std::min(index, items.size());
@@ -25,8 +26,7 @@ void DestroyAll(std::vector<std::shared_ptr<T>>& items) {
             break;
         }
         --index;
-        std::shared_ptr<T> item = items[index];
-        if (item) {
+        if (T* item = items[index].Get()) {
             item->Destroy();
         }
     }

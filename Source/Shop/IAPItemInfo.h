@@ -1,4 +1,5 @@
 #pragma once
+// layer: leaf
 
 #include <memory>
 #include <string>
@@ -8,15 +9,13 @@
 namespace game {
 
 // One store product as the shop shows it: an offer record with the price and currency code the store
-// reports.
+// reports. It reads the offer where its table holds it: the economy tables are kept for the run.
 class IAPItemInfo {
 public:
-    // The offer must not be none.
-    explicit IAPItemInfo(std::shared_ptr<IapEconomyData> item)
-        : _item(std::move(item)), LocalizePrice(_item->Price) {}
+    explicit IAPItemInfo(const IapEconomyData& item) : _item(&item), LocalizePrice(item.Price) {}
 
 private:
-    std::shared_ptr<IapEconomyData> _item;
+    const IapEconomyData* _item;
 
 public:
     std::string SubId;
@@ -28,14 +27,14 @@ public:
     // The store price of the offer's CustomStoreId product.
     float CustomeIdLocalizePrice{};
 
-    const std::shared_ptr<IapEconomyData>& Item() const { return _item; }
+    const IapEconomyData& Item() const { return *_item; }
     const std::string& StoreId() const { return _item->StoreId; }
     const std::string& Name() const { return _item->Name; }
     const std::string& CustomStoreId() const { return _item->CustomStoreId; }
     float Price() const { return _item->Price; }
     bool IsConsumable() const { return _item->IsConsumable; }
     game::BundleType BundleType() const { return _item->BundleType; }
-    const std::shared_ptr<game::RewardArray>& RewardArray() const { return _item->Reward; }
+    const game::RewardArray& RewardArray() const { return _item->Reward; }
     const std::string& PromotionText() const { return _item->PromotionText; }
     bool IsActive() const { return _item->IsActive; }
 };

@@ -1,11 +1,11 @@
 #pragma once
+// layer: leaf
 
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "Source/Economy/EconomyJson.h"
 #include "Source/Game/Logic/Rewards/RewardArray.h"
 #include "Source/Shop/BundleType.h"
 #include "Source/Shop/OfferConditions.h"
@@ -32,11 +32,11 @@ public:
     std::string HUDIconPlace;
     int32_t Priority{};
     // All must pass for the offer to open.
-    EconomyList<OpenСondition> OpenСonditions;
+    std::vector<OpenСondition> OpenСonditions;
     // Any one closes the offer.
-    EconomyList<CloseCondition> CloseСonditions;
-    EconomyList<game::ReminderСondition> ReminderСondition;
-    std::shared_ptr<RewardArray> Reward = std::make_shared<RewardArray>();
+    std::vector<CloseCondition> CloseСonditions;
+    std::vector<game::ReminderСondition> ReminderСondition;
+    RewardArray Reward;
     // In the default currency.
     float Price{};
     std::string PromotionText;

@@ -1,9 +1,10 @@
 #pragma once
+// layer: leaf
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
-#include "Source/Economy/EconomyJson.h"
 #include "Source/Shop/PurchaseBonusData.h"
 
 namespace game {
@@ -13,7 +14,7 @@ class LimitedPurchaseBonusData {
 public:
     std::string GroupId;
     int32_t Limit{};
-    EconomyList<PurchaseBonusData> Iaps;
+    std::vector<PurchaseBonusData> Iaps;
 
     template <class Io>
     void Members(Io& io) {

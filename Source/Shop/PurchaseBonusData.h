@@ -1,9 +1,9 @@
 #pragma once
+// layer: leaf
 
 #include <memory>
 #include <string>
 
-#include "Source/Economy/EconomyJson.h"
 #include "Source/Game/Logic/Rewards/RewardArray.h"
 
 namespace game {
@@ -12,7 +12,7 @@ namespace game {
 class PurchaseBonusData {
 public:
     std::string StoreId;
-    std::shared_ptr<RewardArray> Reward = std::make_shared<RewardArray>();
+    RewardArray Reward;
     std::string AnalyticsSubID;
 
     template <class Io>

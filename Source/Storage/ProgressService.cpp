@@ -24,7 +24,7 @@ void ProgressService::Init() {
     }
 }
 
-void ProgressService::Update(float deltaTime, float totalTime) {
+void ProgressService::Update(float /*deltaTime*/, float /*totalTime*/) {
     UpdateSaving();
 }
 

@@ -26,7 +26,7 @@ void ProgressValidationService::ValidateGame(ProgressData& progress) {
     Validate_1_6_0(progress);
 }
 
-void ProgressValidationService::Validate_1_4_0(ProgressData& progress) {
+void ProgressValidationService::Validate_1_4_0(ProgressData& /*progress*/) {
     const std::optional<std::string> previous = PreviousAppVersion();
     if (!previous || previous->empty()) {
         return;
@@ -36,7 +36,7 @@ void ProgressValidationService::Validate_1_4_0(ProgressData& progress) {
     }
 }
 
-void ProgressValidationService::Validate_1_6_0(ProgressData& progress) {
+void ProgressValidationService::Validate_1_6_0(ProgressData& /*progress*/) {
     const std::optional<std::string> previous = PreviousAppVersion();
     if (!previous || previous->empty()) {
         return;

@@ -81,12 +81,10 @@ std::string BigNumbersUtils::GetConvertedNumberString(std::string_view numberStr
     int decimals = row.Format.size() > 1 ? row.Format[1] - '0' : 0;
     CultureInfo::RoundedDigits rounded = CultureInfo::Round(quotient, decimals);
 
-    // The kept digits of a number of this length give a quotient of so many integer digits; one more by
-    // rounding makes the number one digit longer, which the next row writes (there is none past the longest).
-    // Every denominator is a power of ten.
-    size_t denominatorZeros = std::to_string(static_cast<int64_t>(row.Denominator)).size() - 1;
-    size_t integerDigits = std::min<size_t>(length, KeptCharacters) - denominatorZeros;
-    if (rounded.Integer.size() > integerDigits && length < LongestRow) {
+    // A quotient that rounds to a thousand of its suffix ("1,000K") is written by the next row ("1.00M"),
+    // as the number one digit longer; there is none past the longest. Any other rounding stays in its row:
+    // 9999999 gives "10.00M", 99999 gives "100.0K".
+    if (rounded.Integer.size() > 3 && length < LongestRow) {
         return GetConvertedNumberString("1" + std::string(length, '0'));
     }
     return CultureInfo::Current().FormatNumber(rounded) + row.Appendix;

@@ -5,14 +5,10 @@
 #include <string>
 #include <string_view>
 
+#include "Source/Utils/DateTime.h"
 #include "Source/Utils/TimeOfDay.h"
 
 namespace game {
-
-// A date-time: a point on the device clock's scale. Whether it reads as UTC or as local time is up to the
-// code holding it (the device clock gives both). Nanosecond ticks in 64 bits: years 1678 to 2262.
-using DateTime = std::chrono::system_clock::time_point;
-using TimeSpan = std::chrono::system_clock::duration;
 
 // Conversions between date-times and Unix times, dates and weeks. Unix times are 64-bit everywhere, so
 // nothing fails in 2038; where a stored format keeps one, it keeps these same numbers.

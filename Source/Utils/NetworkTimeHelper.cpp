@@ -1,5 +1,7 @@
 #include "Source/Utils/NetworkTimeHelper.h"
 
+#include "Source/Utils/DateTimeUtils.h"
+
 #include <deque>
 
 #include <fmt/format.h>

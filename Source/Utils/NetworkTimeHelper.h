@@ -11,7 +11,7 @@
 
 #include "Engine/Net/IUdpSocket.h"
 #include "Source/Core/Event.h"
-#include "Source/Utils/DateTimeUtils.h"
+#include "Source/Utils/DateTime.h"
 
 namespace game {
 

@@ -41,7 +41,9 @@ int IndexOf(const std::vector<float>& weights, float draw) {
         }
         running += weights[i];
         lastPickable = static_cast<int>(i);
-        if (draw <= running) {
+        // The first entry takes its whole range, both ends; every later one starts at the total before it
+        // and stops short of its own, so a draw on a running total goes to the next entry.
+        if (i == 0 ? draw <= running : draw < running) {
             return lastPickable;
         }
     }

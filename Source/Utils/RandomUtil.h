@@ -28,8 +28,10 @@ public:
         return RollChances(std::span<const float>(copy));
     }
 
-    // The entry a draw from 0 to the total weight (both included) falls on: the first pickable entry whose
-    // running total reaches the draw. -1 when nothing is pickable.
+    // The entry a draw from 0 to the total weight (both included) falls on. The first entry holds the draws
+    // from 0 to its running total, both included; each later entry those from the running total before it
+    // (included) to its own (excluded). A zero chance holds none, and the very total falls on the last
+    // pickable entry. -1 when nothing is pickable.
     static int IndexForDraw(const ZeroingCondition& chanceZeroingCondition, std::span<const float> chances,
                             float draw);
     // The sum of the pickable weights.

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Source/Utils/DateTimeUtils.h"
+#include "Source/Utils/DateTime.h"
 
 namespace game {
 

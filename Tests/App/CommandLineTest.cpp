@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Tests/Engine/Storage/TempFolder.h"
+#include "Tests/Support/EngineTest.h"
 
 namespace app {
 namespace {
@@ -212,6 +213,27 @@ TEST(CommandLineTest, ResourceRootThatCannotBeListedIsRefused) {
                   "resource folder '" + locked.string() + "' can't be read: Permission denied");
     }
     fs::permissions(locked, fs::perms::owner_all);
+}
+
+class StartLineTest : public zktest::StaticsTest {};
+
+TEST_F(StartLineTest, ControlCharactersOfTheFoldersAreEscaped) {
+    struct Case {
+        std::string Folder;
+        std::string Shown;
+    };
+    const std::vector<Case> cases = {
+        {"/home/ana/zonekeep", "/home/ana/zonekeep"},
+        {"/tmp/a\x1b[2Jb", "/tmp/a\\x1b[2Jb"},
+        {"/tmp/x\nZonekeep stopped", "/tmp/x\\x0aZonekeep stopped"},
+        {"/tmp/tab\there\x7f", "/tmp/tab\\x09here\\x7f"},
+        {"/tmp/caf\xc3\xa9", "/tmp/caf\xc3\xa9"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Shown);
+        EXPECT_EQ(StartLine(7, c.Folder, c.Folder),
+                  "Zonekeep starting: seed 7, data " + c.Shown + ", resources " + c.Shown);
+    }
 }
 
 }  // namespace

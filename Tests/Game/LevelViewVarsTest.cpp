@@ -96,7 +96,7 @@ TEST_F(LevelViewVarsTest, TheFirstReadShowsTheInitialState) {
     EXPECT_EQ(view.CurrentAdsControllerType.Value(), game::AdsControllerType::Ads);
     EXPECT_EQ(view.Bundles.Value(), nullptr);
     ASSERT_NE(view.ActiveIapItems.Value(), nullptr);
-    EXPECT_FALSE(view.PreviosStage.has_value());
+    EXPECT_TRUE(std::holds_alternative<std::monostate>(view.PreviosStage));
 
     game::TutorialCommonVars& tutorial = Get::TutorialVars();
     EXPECT_FALSE(tutorial.IsActivationZoneActive.Value());
@@ -104,18 +104,19 @@ TEST_F(LevelViewVarsTest, TheFirstReadShowsTheInitialState) {
     EXPECT_TRUE(tutorial.IsZoneMovable && tutorial.IsZoneRotatable);
 }
 
-// Level objects that record their end and take themselves out of their list, as the real ones do.
+// Level objects that record their end and take themselves out of their list, as the real ones do. The test
+// owns them, as their manager or service will.
 std::vector<std::string>* g_ended = nullptr;
 
 template <class Base>
 struct Listed : Base {
     std::string Name;
-    std::vector<std::shared_ptr<Base>>* List = nullptr;
+    std::vector<game::LogicRef<Base>>* List = nullptr;
     void Destroy() override {
         g_ended->push_back(Name);
         auto& list = *List;
         for (auto it = list.begin(); it != list.end(); ++it) {
-            if (it->get() == this) {
+            if (it->Get() == this) {
                 list.erase(it);
                 break;
             }
@@ -124,11 +125,13 @@ struct Listed : Base {
 };
 
 template <class Base>
-void Add(std::vector<std::shared_ptr<Base>>& list, const std::string& name) {
-    auto item = std::make_shared<Listed<Base>>();
+void Add(std::vector<std::unique_ptr<game::LogicObject>>& owner, std::vector<game::LogicRef<Base>>& list,
+         const std::string& name) {
+    auto item = std::make_unique<Listed<Base>>();
     item->Name = name;
     item->List = &list;
-    list.push_back(item);
+    list.emplace_back(item.get());
+    owner.push_back(std::move(item));
 }
 
 struct RecordingLevelView : game::LevelView {
@@ -139,14 +142,15 @@ struct RecordingLevelView : game::LevelView {
 TEST_F(LevelViewVarsTest, ClearEndsEverythingOnTheLevelLastToFirstAndDestroysTheView) {
     std::vector<std::string> ended;
     g_ended = &ended;
+    std::vector<std::unique_ptr<game::LogicObject>> owner;
     for (const char* name : {"h1", "h2", "h3"}) {
-        Add(Vars().HeroesOnLevel, name);
+        Add(owner, Vars().HeroesOnLevel, name);
     }
     for (const char* name : {"e1", "e2"}) {
-        Add(Vars().EnemiesOnLevel, name);
+        Add(owner, Vars().EnemiesOnLevel, name);
     }
     for (const char* name : {"b1", "b2", "b3", "b4"}) {
-        Add(Vars().BuildingsOnLevel, name);
+        Add(owner, Vars().BuildingsOnLevel, name);
     }
     auto cards = Vars().BuildingCards.Value();
     cards->push_back(nullptr);
@@ -182,15 +186,34 @@ TEST_F(LevelViewVarsTest, ClearEndsEverythingOnTheLevelLastToFirstAndDestroysThe
 
 TEST_F(LevelViewVarsTest, ClearCopesWithAnItemThatTakesOthersOutWithIt) {
     struct Greedy : game::HeroCharacter {
-        std::vector<std::shared_ptr<game::HeroCharacter>>* List = nullptr;
+        std::vector<game::LogicRef<game::HeroCharacter>>* List = nullptr;
         void Destroy() override { List->clear(); }
     };
-    auto greedy = std::make_shared<Greedy>();
-    greedy->List = &Vars().HeroesOnLevel;
-    Vars().HeroesOnLevel = {std::make_shared<game::HeroCharacter>(), std::make_shared<game::HeroCharacter>(),
-                            greedy};
+    game::HeroCharacter first;
+    game::HeroCharacter second;
+    Greedy greedy;
+    greedy.List = &Vars().HeroesOnLevel;
+    Vars().HeroesOnLevel = {&first, &second, &greedy};
     Vars().Clear();
     EXPECT_TRUE(Vars().HeroesOnLevel.empty());
+}
+
+TEST_F(LevelViewVarsTest, AnObjectItsOwnerLetGoReadsAsNoneAndClearOnlyDropsIt) {
+    std::vector<std::string> ended;
+    g_ended = &ended;
+    std::vector<std::unique_ptr<game::LogicObject>> owner;
+    Add(owner, Vars().BuildingsOnLevel, "kept");
+    Add(owner, Vars().BuildingsOnLevel, "let go");
+    Vars().DraggedBuilding = Vars().BuildingsOnLevel[1];
+    owner.pop_back();
+
+    EXPECT_FALSE(Vars().BuildingsOnLevel[1]);
+    EXPECT_FALSE(Vars().DraggedBuilding);
+    EXPECT_TRUE(Vars().BuildingsOnLevel[0]);
+    Vars().Clear();
+    g_ended = nullptr;
+    EXPECT_THAT(ended, ElementsAre("kept"));
+    EXPECT_TRUE(Vars().BuildingsOnLevel.empty());
 }
 
 TEST_F(LevelViewVarsTest, BaseManagerDropsItsSubscriptionsInDeinit) {

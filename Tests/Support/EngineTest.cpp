@@ -7,32 +7,12 @@
 #include <unistd.h>
 
 #include "Engine/Core/Guid.h"
-#include "Engine/Core/MainThread.h"
-#include "Engine/Core/Random.h"
 #include "Engine/Core/StaticReset.h"
-#include "Engine/Core/ThreadPool.h"
-#include "Engine/Resources/Resources.h"
-#include "Engine/Scene/SceneManager.h"
-#include "Engine/Storage/AtomicFile.h"
-#include "Engine/Storage/DataFolder.h"
-#include "Engine/Storage/Preferences.h"
 
 namespace zktest {
 
 void ResetAllStatics() {
-    engine::ThreadPool::ResetShared();
     engine::StaticReset::ResetAll();
-    engine::Application::ResetStatics();
-    engine::SceneManager::Reset();
-    engine::Resources::Reset();
-    engine::Preferences::Reset();
-    engine::DataFolder::Reset();
-    engine::MainThread::Reset();
-    engine::DeviceClock::Reset();
-    engine::Guid::Reset();
-    engine::Random::Reset();
-    engine::Log::Reset();
-    engine::AtomicFile::SetFaultHookForTests(nullptr);
 }
 
 EngineTest::EngineTest() {

@@ -36,7 +36,7 @@ public:
     std::string PrefabName() const override { return _prefabName; }
     // Names the scene object too.
     void SetPrefabName(std::string name) override;
-    void Initialize(const std::any& data) override {}
+    void Initialize(const std::any& /*data*/) override {}
     void SetPosition(engine::Vector3 target) override;
     void SetLocalPosition(engine::Vector3 target) override;
     // Local Euler angles, degrees.

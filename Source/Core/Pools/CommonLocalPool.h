@@ -7,7 +7,6 @@
 #include "Engine/Core/Math/Quaternion.h"
 #include "Engine/Core/Math/Vector3.h"
 #include "Engine/Scene/Component.h"
-#include "Engine/Scene/Transform.h"
 #include "Source/Core/Pools/ExpandablePool.h"
 #include "Source/Core/Singletons/MonoSingleton.h"
 

@@ -1,9 +1,10 @@
 #pragma once
+// layer: leaf
 
 #include <cstdint>
 #include <nlohmann/json_fwd.hpp>
 
-#include "Source/Utils/DateTimeUtils.h"
+#include "Source/Utils/DateTime.h"
 
 namespace game {
 

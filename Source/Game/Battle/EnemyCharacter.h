@@ -1,12 +1,14 @@
 #pragma once
 
+#include "Source/Core/Liveness/LogicObject.h"
+
 namespace game {
 
-// An enemy on the battlefield. Its behaviour comes with the characters.
-class EnemyCharacter {
+// An enemy on the battlefield: a logic object, owned by CharacterService, with a pooled view. It holds no
+// state; ending it does nothing.
+class EnemyCharacter : public LogicObject {
 public:
-    virtual ~EnemyCharacter() = default;
-    // Ends the character: out of every list, its view back in its pool.
+    // Ends the character. An override takes it out of every list and returns its view to its pool.
     virtual void Destroy() {}
 };
 

@@ -1,13 +1,14 @@
 #pragma once
 
+#include "Source/Core/Liveness/LogicObject.h"
+
 namespace game {
 
-// A unit of the player on the battlefield (a logic object with a pooled view). Its behaviour comes with the
-// characters.
-class HeroCharacter {
+// A unit of the player on the battlefield: a logic object, owned by CharacterService, with a pooled view.
+// It holds no state; ending it does nothing.
+class HeroCharacter : public LogicObject {
 public:
-    virtual ~HeroCharacter() = default;
-    // Ends the character: out of every list, its view back in its pool.
+    // Ends the character. An override takes it out of every list and returns its view to its pool.
     virtual void Destroy() {}
 };
 

@@ -1,9 +1,10 @@
 #pragma once
+// layer: leaf
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
-#include "Source/Economy/EconomyJson.h"
 #include "Source/Game/Battle/StatValueData.h"
 
 namespace game {
@@ -21,7 +22,7 @@ public:
     float AoeRadius{};
     // Share of an attack's damage dealt around the target.
     float AoeDamagePercent{};
-    EconomyList<StatValueData> Stats;
+    std::vector<StatValueData> Stats;
 
     template <class Io>
     void Members(Io& io) {

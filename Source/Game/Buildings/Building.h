@@ -1,12 +1,14 @@
 #pragma once
 
+#include "Source/Core/Liveness/LogicObject.h"
+
 namespace game {
 
-// A placed building (a logic object with a pooled view). Its behaviour comes with the buildings.
-class Building {
+// A building placed on the level's grid: a logic object, owned by BuildingsManager, with a pooled view. It
+// holds no state; ending it does nothing.
+class Building : public LogicObject {
 public:
-    virtual ~Building() = default;
-    // Ends the building and frees its cell.
+    // Ends the building. An override frees its cell and returns its view to its pool.
     virtual void Destroy() {}
 };
 

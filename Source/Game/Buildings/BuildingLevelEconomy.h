@@ -1,9 +1,10 @@
 #pragma once
+// layer: leaf
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
-#include "Source/Economy/EconomyJson.h"
 #include "Source/Game/Buildings/BuildingResourceData.h"
 
 namespace game {
@@ -21,9 +22,9 @@ public:
     // Yield per cycle.
     int32_t ProdAmount{};
     // What one cycle costs.
-    EconomyList<BuildingResourceData> ConsumptionData;
+    std::vector<BuildingResourceData> ConsumptionData;
     // What placing the building costs.
-    EconomyList<BuildingResourceData> ConstructionData;
+    std::vector<BuildingResourceData> ConstructionData;
 
     template <class Io>
     void Members(Io& io) {

@@ -1,9 +1,9 @@
 #pragma once
+// layer: leaf
 
 #include <cstdint>
 #include <memory>
 
-#include "Source/Economy/EconomyJson.h"
 #include "Source/Game/Logic/Rewards/RewardArray.h"
 
 namespace game {
@@ -12,7 +12,7 @@ namespace game {
 class DailyRewardEconomy {
 public:
     int32_t DayIndex{};
-    std::shared_ptr<RewardArray> Reward = std::make_shared<RewardArray>();
+    RewardArray Reward;
 
     template <class Io>
     void Members(Io& io) {

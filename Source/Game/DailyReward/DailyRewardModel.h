@@ -1,11 +1,12 @@
 #pragma once
+// layer: leaf
 
 #include <cstdint>
 #include <nlohmann/json_fwd.hpp>
 
 #include "Source/Game/DailyReward/RewardItemState.h"
 #include "Source/Serialization/OrderedDictionary.h"
-#include "Source/Utils/DateTimeUtils.h"
+#include "Source/Utils/DateTime.h"
 
 namespace game {
 

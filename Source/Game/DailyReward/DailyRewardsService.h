@@ -5,7 +5,8 @@
 
 namespace game {
 
-// Its behaviour comes with its feature; for now it only takes its place in the start order.
+// An empty service: it holds DailyRewardsService's place in the start order (priority 10) and has no behaviour of
+// its own.
 class DailyRewardsService : public Service {
 public:
     static constexpr ServiceInfoAttribute ServiceInfo{.Priority = 10};

@@ -19,7 +19,6 @@
 #include "Source/Game/Input/EventMissClick.h"
 #include "Source/Game/Input/IClickableView.h"
 #include "Source/Game/LevelViewVars.h"
-#include "Source/Game/View/LevelView.h"
 
 namespace game {
 
@@ -56,7 +55,7 @@ void InputService::Init() {
     _lockPopupTypes = {};
 }
 
-void InputService::Update(float deltaTime, float totalTime) {
+void InputService::Update(float /*deltaTime*/, float /*totalTime*/) {
     if (engine::Input::IsTouchDevice()) {
         HandleTouchInput();
     } else {

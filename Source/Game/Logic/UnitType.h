@@ -1,4 +1,5 @@
 #pragma once
+// layer: leaf
 
 #include <array>
 #include <string_view>

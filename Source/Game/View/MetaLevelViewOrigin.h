@@ -1,4 +1,5 @@
 #pragma once
+// layer: leaf
 
 #include <string>
 

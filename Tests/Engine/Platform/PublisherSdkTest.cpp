@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -78,6 +79,39 @@ TEST_F(LocalPublisherSdkTest, ABadFileIsLoggedAndLeavesEveryTextBlank) {
         EXPECT_TRUE(Logs().Contains(LogLevel::Error, c.logged));
         EXPECT_TRUE(Logs().Contains(LogLevel::Error, "remote_config.json"));
     }
+}
+
+TEST_F(LocalPublisherSdkTest, ADeeplyNestedFileIsRefusedWithOneShortLine) {
+    // Arrays, and a member holding an object: the one a text would be made from.
+    const std::string deepArray = std::string(100000, '[') + std::string(100000, ']');
+    std::string deepMember = R"({"GameEconomy": )";
+    for (int i = 0; i < 100000; ++i) {
+        deepMember += R"({"a":)";
+    }
+    deepMember += "1" + std::string(100000, '}') + "}";
+    for (const std::string& text : {deepArray, deepMember}) {
+        Logs().Clear();
+        WriteRemoteConfig(text);
+        LocalPublisherSdk sdk;
+        sdk.Initialize();
+        EXPECT_EQ(sdk.GetGameConfig().GameEconomy, "");
+        ASSERT_EQ(Logs().Count(LogLevel::Error), 1u);
+        const std::string line = Logs().Entries(LogLevel::Error)[0].Message;
+        EXPECT_LT(line.size(), 600u) << line.substr(0, 600);
+        EXPECT_NE(line.find("nested deeper"), std::string::npos) << line.substr(0, 600);
+    }
+}
+
+TEST_F(LocalPublisherSdkTest, AFifoInPlaceOfTheFileIsRefusedWithoutWaiting) {
+    const auto path = engine::DataFolder::Path() / "remote_config.json";
+    ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    // A reader that waited for a writer would never come back: nothing else opens the FIFO.
+    LocalPublisherSdk sdk;
+    sdk.Initialize();
+    EXPECT_TRUE(sdk.IsInitialized());
+    EXPECT_EQ(sdk.GetGameConfig().GameEconomy, "");
+    EXPECT_EQ(Logs().Count(LogLevel::Error), 1u);
+    EXPECT_TRUE(Logs().Contains(LogLevel::Error, "is not a regular file"));
 }
 
 TEST_F(LocalPublisherSdkTest, AMemberThatIsNoTextIsLeftBlankWithAWarning) {

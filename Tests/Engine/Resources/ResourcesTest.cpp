@@ -95,6 +95,16 @@ TEST_F(ResourcesTest, MalformedJsonLogsAnErrorAndGivesNullopt) {
     EXPECT_EQ(Resources::LoadJson("Popups/Broken"), ordered_json({{"a", 1}}));
 }
 
+TEST_F(ResourcesTest, ADeeplyNestedFileIsRefusedWithAShortLine) {
+    Write("Settings/Deep.json", std::string(100000, '[') + std::string(100000, ']'));
+    LogCapture capture;
+    EXPECT_EQ(Resources::LoadJson("Settings/Deep"), std::nullopt);
+    ASSERT_EQ(capture.Count(LogLevel::Error), 1u);
+    const std::string line = capture.Entries(LogLevel::Error)[0].Message;
+    EXPECT_NE(line.find("nested deeper"), std::string::npos) << line.substr(0, 300);
+    EXPECT_LT(line.size(), 400u);
+}
+
 TEST_F(ResourcesTest, AFolderInPlaceOfAFileLogsAnError) {
     fs::create_directories(_root / "Popups/Odd.json");
     LogCapture capture;

@@ -77,7 +77,7 @@ Routine Parent(Trace* t) {
     t->Mark("parent-end");
 }
 
-Routine ThrowingChild(Trace* t) {
+Routine ThrowingChild(Trace* /*t*/) {
     co_await engine::NextFrame{};
     throw std::runtime_error("child failed");
 }
@@ -90,7 +90,7 @@ Routine ParentOfThrower(Trace* t) {
     }
 }
 
-Routine Throwing(Trace* t) {
+Routine Throwing(Trace* /*t*/) {
     co_await engine::NextFrame{};
     throw std::runtime_error("routine failed");
 }

@@ -1,10 +1,15 @@
 #include "Engine/Storage/AtomicFile.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <future>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "Tests/Engine/Storage/TempFolder.h"
 #include "Tests/Support/EngineTest.h"
@@ -161,6 +166,78 @@ TEST_F(AtomicFileTest, ReadAllTellsMissingFromUnreadable) {
     EXPECT_EQ(AtomicFile::ReadAll(_folder / "none.bin"), std::nullopt);
     std::filesystem::create_directories(_folder / "folder");
     EXPECT_THROW(AtomicFile::ReadAll(_folder / "folder"), std::runtime_error);
+}
+
+TEST_F(AtomicFileTest, AFifoIsRefusedAtOnceInsteadOfWaitedOn) {
+    const auto fifo = _folder / "progress.bin";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    auto read = std::async(std::launch::async, [&fifo] {
+        try {
+            AtomicFile::ReadAll(fifo);
+            return std::string("read");
+        } catch (const std::runtime_error& e) {
+            return std::string(e.what());
+        }
+    });
+    if (read.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+        // Let a blocked reader go, so that the failure is reported instead of hanging the run.
+        int writer = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+        read.wait();
+        if (writer >= 0) {
+            ::close(writer);
+        }
+        FAIL() << "reading the FIFO blocked";
+    }
+    const std::string outcome = read.get();
+    EXPECT_NE(outcome.find("is not a regular file"), std::string::npos) << outcome;
+    EXPECT_NE(outcome.find(fifo.string()), std::string::npos) << outcome;
+}
+
+TEST_F(AtomicFileTest, KeepAsideNumbersEachCopyAndNeverOverwritesOne) {
+    const auto file = _folder / "preferences.json";
+    const std::vector<std::string> names = {"preferences.json.corrupt", "preferences.json.corrupt.2",
+                                            "preferences.json.corrupt.3"};
+    for (size_t i = 0; i < names.size(); ++i) {
+        TempFolder::WriteText(file, "damaged " + std::to_string(i));
+        EXPECT_EQ(AtomicFile::KeepAside(file), _folder / names[i]);
+        EXPECT_FALSE(std::filesystem::exists(file));
+    }
+    for (size_t i = 0; i < names.size(); ++i) {
+        EXPECT_EQ(TempFolder::ReadText(_folder / names[i]), "damaged " + std::to_string(i));
+    }
+    EXPECT_THROW(AtomicFile::KeepAside(file), std::runtime_error) << "nothing to keep aside";
+}
+
+TEST_F(AtomicFileTest, OnlyTheTemporaryFilesOfProcessesThatAreGoneAreRemoved) {
+    // A pid above any the kernel hands out stands for a run that was killed.
+    const std::string gone = "99999999";
+    const std::string running = std::to_string(::getpid());
+    const std::vector<std::string> removed = {"progress.bin.tmp." + gone + ".0",
+                                              "preferences.json.tmp." + gone + ".17"};
+    const std::vector<std::string> kept = {"progress.bin",
+                                           "progress.bin.tmp." + running + ".3",
+                                           "progress.bin.tmp.abc.1",
+                                           "progress.bin.tmp." + gone,
+                                           ".tmp." + gone + ".1",
+                                           "progress.bin.corrupt"};
+    for (const auto& name : removed) {
+        TempFolder::WriteText(_folder / name, "a whole copy");
+    }
+    for (const auto& name : kept) {
+        TempFolder::WriteText(_folder / name, "kept");
+    }
+    std::filesystem::create_directories(_folder / ("folder.tmp." + gone + ".2"));
+
+    EXPECT_EQ(AtomicFile::RemoveStaleTemporaries(_folder.Path()), 2);
+
+    for (const auto& name : removed) {
+        EXPECT_FALSE(std::filesystem::exists(_folder / name)) << name;
+    }
+    for (const auto& name : kept) {
+        EXPECT_TRUE(std::filesystem::exists(_folder / name)) << name;
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(_folder / ("folder.tmp." + gone + ".2")));
+    EXPECT_EQ(AtomicFile::RemoveStaleTemporaries(_folder / "missing"), 0);
 }
 
 }  // namespace

@@ -101,5 +101,39 @@ TEST_F(DataFolderTest, AFolderThatCannotBeMadeIsLoggedNotThrown) {
     EXPECT_TRUE(std::filesystem::is_directory(impossible));
 }
 
+TEST_F(DataFolderTest, AFolderThatCannotBeMadeIsReportedOnceHoweverOftenItIsAskedFor) {
+    TempFolder::WriteText(_folder / "file", "x");
+    DataFolder::SetPath(_folder / "file" / "data");
+    LogCapture log;
+    for (int i = 0; i < 8; ++i) {
+        DataFolder::Path();
+    }
+    EXPECT_EQ(log.Count(LogLevel::Error), 1u);
+    // Another folder is another report.
+    DataFolder::SetPath(_folder / "file" / "other");
+    DataFolder::Path();
+    DataFolder::Path();
+    EXPECT_EQ(log.Count(LogLevel::Error), 2u);
+}
+
+TEST_F(DataFolderTest, TheFirstUseRemovesTheTemporaryFilesOfInterruptedRuns) {
+    const auto folder = _folder / "data";
+    std::filesystem::create_directories(folder);
+    TempFolder::WriteText(folder / "progress.bin.tmp.99999999.4", "a whole copy");
+    TempFolder::WriteText(folder / "progress.bin", "kept");
+    DataFolder::SetPath(folder);
+    LogCapture log;
+
+    EXPECT_EQ(DataFolder::Path(), folder);
+    EXPECT_FALSE(std::filesystem::exists(folder / "progress.bin.tmp.99999999.4"));
+    EXPECT_TRUE(std::filesystem::exists(folder / "progress.bin"));
+    EXPECT_TRUE(log.Contains(LogLevel::Info, "Removed 1 stale temporary file"));
+
+    // Later uses leave the folder alone: a file of this run that looked stale would not be touched.
+    TempFolder::WriteText(folder / "other.tmp.99999999.5", "later");
+    DataFolder::Path();
+    EXPECT_TRUE(std::filesystem::exists(folder / "other.tmp.99999999.5"));
+}
+
 }  // namespace
 }  // namespace engine

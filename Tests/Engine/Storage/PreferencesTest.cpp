@@ -156,6 +156,32 @@ TEST_F(PreferencesTest, ACorruptFileIsKeptAsideAndTreatedAsEmpty) {
     }
 }
 
+TEST_F(PreferencesTest, ASecondUnusableFileIsKeptBesideTheFirstInsteadOfReplacingIt) {
+    TempFolder::WriteText(File(), R"({"EncryptionKey": {"s": "the only copy"}, "broken": 1})");
+    EXPECT_EQ(Preferences::GetString("EncryptionKey"), "");
+    Preferences::SetString("EncryptionKey", "fresh");
+    Preferences::Flush();
+
+    Preferences::Reset();
+    TempFolder::WriteText(File(), "damaged again");
+    LogCapture log;
+    EXPECT_EQ(Preferences::GetString("EncryptionKey"), "");
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "preferences.json.corrupt.2"));
+    EXPECT_EQ(TempFolder::ReadText(Corrupt()), R"({"EncryptionKey": {"s": "the only copy"}, "broken": 1})");
+    EXPECT_EQ(TempFolder::ReadText(_folder / "preferences.json.corrupt.2"), "damaged again");
+}
+
+TEST_F(PreferencesTest, ADeeplyNestedFileIsKeptAsideWithAShortMessage) {
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    TempFolder::WriteText(File(), deep);
+    LogCapture log;
+    EXPECT_EQ(Preferences::GetInt("Vibration", 7), 7);
+    ASSERT_EQ(log.Count(LogLevel::Warning), 1u);
+    EXPECT_LT(log.Entries(LogLevel::Warning)[0].Message.size(), 600u);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "nested deeper"));
+    EXPECT_EQ(TempFolder::ReadText(Corrupt()), deep);
+}
+
 TEST_F(PreferencesTest, AFailedFlushIsLoggedAndKeepsTheChangesForTheNextTry) {
     // A data folder that cannot exist: its parent is a file.
     TempFolder::WriteText(_folder / "plain-file", "x");

@@ -42,10 +42,10 @@ TEST_F(BuiltInEconomyTest, TheGameTableHoldsEveryConstantTheGameReads) {
     EXPECT_FALSE(economy.PlayerUnits.empty());
     EXPECT_FALSE(economy.PowerUps.empty());
     ASSERT_FALSE(economy.ActivationZones.empty());
-    EXPECT_LE(economy.ActivationZones.front()->LevelNumber, 1) << "the first level needs zone tiers";
-    EXPECT_FALSE(economy.ActivationZones.front()->TierEconomies.empty());
+    EXPECT_LE(economy.ActivationZones.front().LevelNumber, 1) << "the first level needs zone tiers";
+    EXPECT_FALSE(economy.ActivationZones.front().TierEconomies.empty());
     for (const auto& building : economy.Buildings) {
-        EXPECT_FALSE(building->Levels.empty()) << building->Name;
+        EXPECT_FALSE(building.Levels.empty()) << building.Name;
     }
     EXPECT_EQ(&file->GetConfigForJson(), &file->GameEconomy);
 }
@@ -55,10 +55,10 @@ TEST_F(BuiltInEconomyTest, TheLevelsTableNamesOnlyKnownEnemies) {
     ASSERT_TRUE(file);
     const auto& economy = file->LevelsEconomy;
     ASSERT_FALSE(economy.Levels.empty());
-    EXPECT_EQ(economy.Levels.front()->LevelId, 1);
+    EXPECT_EQ(economy.Levels.front().LevelId, 1);
     for (const auto& level : economy.Levels) {
-        EXPECT_GT(level->BaseHp, 0);
-        EXPECT_FALSE(level->Waves.empty()) << level->LevelId;
+        EXPECT_GT(level.BaseHp, 0);
+        EXPECT_FALSE(level.Waves.empty()) << level.LevelId;
     }
     file->SanityCheck();
     EXPECT_EQ(Logs().Count(LogLevel::Error), 0u);
@@ -69,12 +69,12 @@ TEST_F(BuiltInEconomyTest, TheShopTableHoldsTheNoAdsOffer) {
     ASSERT_TRUE(file);
     const auto& economy = file->ShopEconomy;
     ASSERT_FALSE(economy.IapsEconomy.empty());
-    const auto& offer = *economy.IapsEconomy.front();
+    const auto& offer = economy.IapsEconomy.front();
     EXPECT_EQ(offer.StoreId, "kq_no_ads");
     EXPECT_FALSE(offer.OpenСonditions.empty()) << "the Cyrillic names were read";
     EXPECT_FALSE(offer.CloseСonditions.empty());
-    ASSERT_EQ(offer.Reward->ManagerRewards.size(), 1u);
-    EXPECT_EQ(offer.Reward->ManagerRewards[0]->Type, game::ManagerOfferType::AdsOff);
+    ASSERT_EQ(offer.Reward.ManagerRewards.size(), 1u);
+    EXPECT_EQ(offer.Reward.ManagerRewards[0]->Type, game::ManagerOfferType::AdsOff);
     EXPECT_FALSE(economy.ShopCurrencyEconomy.empty());
 }
 

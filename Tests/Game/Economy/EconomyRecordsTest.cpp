@@ -10,6 +10,7 @@
 #include "Source/Economy/ShopEconomy.h"
 #include "Source/Game/Logic/Rewards/RewardArray.h"
 #include "Source/Shop/IAPItemInfo.h"
+#include "Tests/Support/EngineTest.h"
 
 namespace {
 
@@ -39,16 +40,16 @@ TEST(EconomyRecordsTest, MissingMembersKeepTheConstructorsValuesAndUnknownOnesAr
         "Levels": [{"LevelId": 3, "Waves": [{"WaveId": 1, "EnemySetup": [{"EnemyId": "Orc", "Extra": 1}]}]}],
         "Unknown": {"deep": [1, 2]}})");
     ASSERT_EQ(levels.Levels.size(), 1u);
-    const auto& level = *levels.Levels[0];
+    const auto& level = levels.Levels[0];
     EXPECT_EQ(level.LevelId, 3);
     EXPECT_EQ(level.LevelType, game::LevelType::Default);
     EXPECT_EQ(level.LevelBg, game::LevelBgType::Basic);
     EXPECT_EQ(level.BaseHp, 0);
     EXPECT_TRUE(level.StartResources.empty());
-    const auto& group = *level.Waves.at(0)->EnemySetup.at(0);
+    const auto& group = level.Waves.at(0).EnemySetup.at(0);
     EXPECT_EQ(group.EnemyId, "Orc");
     EXPECT_EQ(group.EnemyScale, 1.0f);
-    EXPECT_EQ(level.Waves[0]->WaveType, game::WaveType{});
+    EXPECT_EQ(level.Waves[0].WaveType, game::WaveType{});
     EXPECT_TRUE(levels.Enemies.empty());
 }
 
@@ -69,7 +70,7 @@ TEST(EconomyRecordsTest, AnEnumerationTakesItsIntegerOrItsName) {
         SCOPED_TRACE(c.json);
         auto levels =
             Read<game::LevelsEconomy>(std::string(R"({"Levels": [{"LevelType": )") + c.json + "}]}");
-        EXPECT_EQ(levels.Levels.at(0)->LevelType, c.expected);
+        EXPECT_EQ(levels.Levels.at(0).LevelType, c.expected);
     }
     for (const char* bad : {R"("Giant")", "1.5", "true", "null", "[]"}) {
         SCOPED_TRACE(bad);
@@ -85,29 +86,28 @@ TEST(EconomyRecordsTest, EveryEnumerationOfTheTablesReadsByName) {
         "PlayerUnits": [{"UnitId": "Mage", "Stats": [{"StatType": "ProjectileSpeed", "StatValue": 2.5}]}],
         "PowerUps": [{"PowerUpType": "UnitUpgrade", "P1": "Melee",
                       "Levels": [{"PowerUpType": 4, "RarityType": "Mythic", "Value": "0.5"}]}]})");
-    const auto& building = *game.Buildings.at(0);
+    const auto& building = game.Buildings.at(0);
     EXPECT_EQ(building.Type, game::BuildingType::CannonWorkshop);
     EXPECT_EQ(building.ProductionType, game::BuildingProductionType::Unit);
-    EXPECT_EQ(building.Levels.at(0)->ConsumptionData.at(0)->Type, game::BuildingProductionType::Currency);
-    EXPECT_EQ(game.PlayerUnits.at(0)->Stats.at(0)->StatType, game::StatType::ProjectileSpeed);
-    EXPECT_EQ(game.PlayerUnits.at(0)->Stats.at(0)->StatValue, 2.5f);
-    const auto& powerUp = *game.PowerUps.at(0);
+    EXPECT_EQ(building.Levels.at(0).ConsumptionData.at(0).Type, game::BuildingProductionType::Currency);
+    EXPECT_EQ(game.PlayerUnits.at(0).Stats.at(0).StatType, game::StatType::ProjectileSpeed);
+    EXPECT_EQ(game.PlayerUnits.at(0).Stats.at(0).StatValue, 2.5f);
+    const auto& powerUp = game.PowerUps.at(0);
     EXPECT_EQ(powerUp.PowerUpType, game::PowerUpType::UnitUpgrade);
-    EXPECT_EQ(powerUp.Levels.at(0)->PowerUpType, game::PowerUpType::UnitUpgrade);
-    EXPECT_EQ(powerUp.Levels.at(0)->RarityType, game::RarityType::Mythic);
-    EXPECT_EQ(powerUp.Levels.at(0)->Value, 0.5f);
+    EXPECT_EQ(powerUp.Levels.at(0).PowerUpType, game::PowerUpType::UnitUpgrade);
+    EXPECT_EQ(powerUp.Levels.at(0).RarityType, game::RarityType::Mythic);
+    EXPECT_EQ(powerUp.Levels.at(0).Value, 0.5f);
 }
 
 TEST(EconomyRecordsTest, NullEmptiesListsAndTextsAndARecordIsNeverNone) {
     auto levels = Read<game::LevelsEconomy>(
         R"({"Levels": [null, {"LevelName": null, "Waves": null, "StartBuildings": [null]}], "Enemies": null})");
     ASSERT_EQ(levels.Levels.size(), 2u);
-    ASSERT_NE(levels.Levels[0], nullptr);
-    EXPECT_EQ(levels.Levels[0]->LevelType, game::LevelType::Default);
-    EXPECT_EQ(levels.Levels[1]->LevelName, "");
-    EXPECT_TRUE(levels.Levels[1]->Waves.empty());
-    ASSERT_EQ(levels.Levels[1]->StartBuildings.size(), 1u);
-    EXPECT_NE(levels.Levels[1]->StartBuildings[0], nullptr);
+    EXPECT_EQ(levels.Levels[0].LevelType, game::LevelType::Default);
+    EXPECT_EQ(levels.Levels[1].LevelName, "");
+    EXPECT_TRUE(levels.Levels[1].Waves.empty());
+    ASSERT_EQ(levels.Levels[1].StartBuildings.size(), 1u);
+    EXPECT_EQ(levels.Levels[1].StartBuildings[0].Count, 0);
 
     EXPECT_EQ(ErrorOf<game::LevelsEconomy>(R"({"Levels": [{"BaseHp": null}]})"),
               "Levels: [0]: BaseHp: null where a value is required");
@@ -120,11 +120,11 @@ TEST(EconomyRecordsTest, NumbersAndTextsConvertTheWayAuthoredTablesWriteThem) {
     EXPECT_EQ(game.GetConstantIntValue("A"), 30);
     EXPECT_FLOAT_EQ(game.GetConstantFloatValue("B"), 0.5f);
     EXPECT_EQ(game.GetConstantValue("C"), "True");
-    EXPECT_EQ(game.Buildings.at(0)->Id, 12);
-    EXPECT_EQ(game.Buildings.at(0)->Levels.at(0)->ProdTime, 1.5f);
-    EXPECT_EQ(game.Buildings.at(0)->Levels.at(0)->Capacity, 4);
-    EXPECT_TRUE(game.PlayerUnits.at(0)->HasAoe);
-    EXPECT_TRUE(game.PlayerUnits.at(1)->HasAoe);
+    EXPECT_EQ(game.Buildings.at(0).Id, 12);
+    EXPECT_EQ(game.Buildings.at(0).Levels.at(0).ProdTime, 1.5f);
+    EXPECT_EQ(game.Buildings.at(0).Levels.at(0).Capacity, 4);
+    EXPECT_TRUE(game.PlayerUnits.at(0).HasAoe);
+    EXPECT_TRUE(game.PlayerUnits.at(1).HasAoe);
 
     struct Case {
         const char* json;
@@ -159,34 +159,34 @@ TEST(EconomyRecordsTest, TheOfferConditionNamesAreReadWithTheirCyrillicLetter) {
         " \"Reminder\u0421ondition\": [{\"Reminder\u0421onditionType\": \"ReminderLimit\"}],"
         " \"Reward\": {\"CR\": [{\"_type\": 0, \"_amount\": 100}], \"TOK\": [{\"_type\": 1, \"_amount\": 5}],"
         " \"MR\": []}, \"Price\": 4.99}]}");
-    const auto& offer = *shop.IapsEconomy.at(0);
+    const auto& offer = shop.IapsEconomy.at(0);
     EXPECT_EQ(offer.BundleType, game::BundleType::Gem);
     EXPECT_THAT(offer.BundlePlace, ElementsAre("Shop", ""));
     ASSERT_EQ(offer.OpenСonditions.size(), 1u);
-    EXPECT_EQ(offer.OpenСonditions[0]->OpenСonditionType, game::OpenСonditionType::SessionCount);
-    EXPECT_EQ(offer.OpenСonditions[0]->СonditionParam, "3");
+    EXPECT_EQ(offer.OpenСonditions[0].OpenСonditionType, game::OpenСonditionType::SessionCount);
+    EXPECT_EQ(offer.OpenСonditions[0].СonditionParam, "3");
     ASSERT_EQ(offer.CloseСonditions.size(), 1u);
-    EXPECT_EQ(offer.CloseСonditions[0]->CloseСonditionType, game::CloseСonditionType::Time);
-    EXPECT_EQ(offer.CloseСonditions[0]->СonditionParam, "600");
+    EXPECT_EQ(offer.CloseСonditions[0].CloseСonditionType, game::CloseСonditionType::Time);
+    EXPECT_EQ(offer.CloseСonditions[0].СonditionParam, "600");
     ASSERT_EQ(offer.ReminderСondition.size(), 1u);
-    EXPECT_EQ(offer.ReminderСondition[0]->ReminderСonditionType, game::ReminderСonditionType::ReminderLimit);
+    EXPECT_EQ(offer.ReminderСondition[0].ReminderСonditionType, game::ReminderСonditionType::ReminderLimit);
     EXPECT_EQ(offer.Price, 4.99f);
-    ASSERT_EQ(offer.Reward->CurrencyRewards.size(), 1u);
-    EXPECT_EQ(offer.Reward->CurrencyRewards[0]->CurrencyType(), game::CurrencyType::Soft);
-    EXPECT_EQ(offer.Reward->CurrencyRewards[0]->Amount(), 100);
-    EXPECT_EQ(offer.Reward->TokenRewards.at(0)->TokenType, game::TokenType::HeroExp);
+    ASSERT_EQ(offer.Reward.CurrencyRewards.size(), 1u);
+    EXPECT_EQ(offer.Reward.CurrencyRewards[0]->CurrencyType(), game::CurrencyType::Soft);
+    EXPECT_EQ(offer.Reward.CurrencyRewards[0]->Amount(), 100);
+    EXPECT_EQ(offer.Reward.TokenRewards.at(0)->TokenType, game::TokenType::HeroExp);
 
     // Latin spellings fill nothing.
     auto latin = Read<game::ShopEconomy>(R"({"IapsEconomy": [{"OpenConditions": [{}], "CloseConditions": [{}],
         "ReminderCondition": [{}]}]})");
-    EXPECT_TRUE(latin.IapsEconomy.at(0)->OpenСonditions.empty());
-    EXPECT_TRUE(latin.IapsEconomy.at(0)->CloseСonditions.empty());
-    EXPECT_TRUE(latin.IapsEconomy.at(0)->ReminderСondition.empty());
+    EXPECT_TRUE(latin.IapsEconomy.at(0).OpenСonditions.empty());
+    EXPECT_TRUE(latin.IapsEconomy.at(0).CloseСonditions.empty());
+    EXPECT_TRUE(latin.IapsEconomy.at(0).ReminderСondition.empty());
     auto latinParam = Read<game::ShopEconomy>(
         "{\"IapsEconomy\": [{\"Open\u0421onditions\": [{\"ConditionParam\": \"x\", \"OpenConditionType\": "
         "3}]}]}");
-    EXPECT_EQ(latinParam.IapsEconomy.at(0)->OpenСonditions.at(0)->СonditionParam, "");
-    EXPECT_EQ(latinParam.IapsEconomy.at(0)->OpenСonditions.at(0)->OpenСonditionType,
+    EXPECT_EQ(latinParam.IapsEconomy.at(0).OpenСonditions.at(0).СonditionParam, "");
+    EXPECT_EQ(latinParam.IapsEconomy.at(0).OpenСonditions.at(0).OpenСonditionType,
               game::OpenСonditionType::Nope);
 }
 
@@ -217,7 +217,7 @@ TEST(EconomyRecordsTest, ShopItemsAreMadeFromEachOfferInOrder) {
     EXPECT_EQ(items[0]->StoreId(), "a");
     EXPECT_EQ(items[0]->LocalizePrice, 1.5f);
     EXPECT_EQ(items[0]->CurrencyCode, "$");
-    EXPECT_EQ(items[0]->Item(), shop.IapsEconomy[0]);
+    EXPECT_EQ(&items[0]->Item(), &shop.IapsEconomy[0]);
     EXPECT_EQ(items[1]->StoreId(), "b");
 }
 
@@ -245,6 +245,39 @@ TEST(RewardArrayTest, AddedEntriesMergeBySubTypeAndTheArrayKeepsListsWithAnAmoun
     EXPECT_EQ(written.dump(),
               R"({"CR":[{"_type":0,"_amount":150},{"_type":1,"_amount":0}],"TOK":[{"_type":1,"_amount":0}],)"
               R"("MR":[{"Type":1,"_amount":1}]})");
+}
+
+}  // namespace
+
+namespace {
+
+class EconomyTextLimitsTest : public zktest::StaticsTest {};
+
+TEST_F(EconomyTextLimitsTest, ADeeplyNestedTextIsRefusedWithAShortMessage) {
+    std::string deep = R"({"Levels": [)";
+    for (int i = 0; i < 100000; ++i) {
+        deep += "[";
+    }
+    deep += std::string(100000, ']') + "]}";
+    const std::string error = ErrorOf<game::LevelsEconomy>(deep);
+    EXPECT_NE(error.find("nested deeper"), std::string::npos) << error.substr(0, 300);
+    EXPECT_LT(error.size(), 300u);
+}
+
+TEST_F(EconomyTextLimitsTest, AWrongValueIsQuotedShortHoweverLargeItIs) {
+    // A level that is a long list instead of a record, and a member name far too long for any enumeration.
+    std::string list = R"({"Levels": [[)";
+    for (int i = 0; i < 20000; ++i) {
+        list += "1234567890,";
+    }
+    list += "0]]}";
+    const std::string levelType = R"({"Levels": [{"LevelType": ")" + std::string(50000, 'x') + R"("}]})";
+    for (const std::string& text : {list, levelType}) {
+        const std::string error = ErrorOf<game::LevelsEconomy>(text);
+        EXPECT_NE(error, "<no error>");
+        EXPECT_LT(error.size(), 300u) << error.substr(0, 300);
+        EXPECT_NE(error.find("..."), std::string::npos) << error.substr(0, 300);
+    }
 }
 
 }  // namespace

@@ -68,7 +68,7 @@ protected:
         return economy.GetConstantValue("Source").value_or("<none>");
     }
     static std::string Source(const game::LevelsEconomy& economy) {
-        return economy.Levels.empty() ? "<none>" : economy.Levels.front()->LevelName;
+        return economy.Levels.empty() ? "<none>" : economy.Levels.front().LevelName;
     }
 
     size_t CountLogs(LogLevel level, const std::string& text) const {
@@ -194,7 +194,7 @@ TEST_F(EconomyUtilsTest, TheShopTableIsAlwaysBuiltIn) {
     Sdk().Config.ShopEconomy = R"({"ShopCurrencyEconomy": [{"ID": "remote"}]})";
     const auto& shop = game::Get::ShopEconomy();
     ASSERT_EQ(shop.ShopCurrencyEconomy.size(), 1u);
-    EXPECT_EQ(shop.ShopCurrencyEconomy[0]->ID, "built-in");
+    EXPECT_EQ(shop.ShopCurrencyEconomy[0].ID, "built-in");
 }
 
 TEST_F(EconomyUtilsTest, AMissingBuiltInTableIsLoggedAndAnEmptyOneStandsIn) {

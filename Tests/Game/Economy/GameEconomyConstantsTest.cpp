@@ -19,9 +19,9 @@ using ::testing::ElementsAre;
 
 game::GameEconomy WithConstant(const std::string& id, const std::string& value) {
     game::GameEconomy economy;
-    auto constant = std::make_shared<game::GameConstantEconomy>();
-    constant->id = id;
-    constant->value = value;
+    game::GameConstantEconomy constant;
+    constant.id = id;
+    constant.value = value;
     economy.Constants.push_back(constant);
     return economy;
 }
@@ -30,11 +30,10 @@ class GameEconomyConstantsTest : public zktest::StaticsTest {};
 
 TEST_F(GameEconomyConstantsTest, TheFirstConstantWithExactlyThatIdIsRead) {
     game::GameEconomy economy = WithConstant("Timer", "1");
-    auto second = std::make_shared<game::GameConstantEconomy>();
-    second->id = "Timer";
-    second->value = "2";
+    game::GameConstantEconomy second;
+    second.id = "Timer";
+    second.value = "2";
     economy.Constants.push_back(second);
-    economy.Constants.push_back(nullptr);
     EXPECT_EQ(economy.GetConstantValue("Timer"), "1");
     EXPECT_EQ(economy.GetConstantValue("timer"), std::nullopt);
     EXPECT_EQ(economy.GetConstantValue("Timer "), std::nullopt);

@@ -67,7 +67,7 @@ TEST_F(EncryptorTest, BlankTextsPassUnchanged) {
 TEST_F(EncryptorTest, TextsNotScrambledWithThisKeyPassUnchanged) {
     const Encryptor encryptor(Key);
     const std::string otherKeys = Encryptor("00000000-1111-2222-3333-444444444444").Encrypt("{\"a\":1}");
-    for (const std::string text :
+    for (const std::string& text :
          {std::string("{\"LevelIdIncremental\":3}"), otherKeys, Base64::Encode("no markers here"),
           std::string("null"), std::string("QQ==")}) {
         SCOPED_TRACE(text);

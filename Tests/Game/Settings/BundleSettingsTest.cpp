@@ -5,7 +5,6 @@
 #include <string>
 
 #include "Engine/Core/Log.h"
-#include "Engine/Resources/Resources.h"
 #include "Source/Game/Get.h"
 #include "Source/Settings/SettingsLinker.h"
 #include "Tests/Support/EngineTest.h"

@@ -2,7 +2,6 @@
 
 #include <thread>
 
-#include "Engine/Core/MainThread.h"
 #include "Engine/Storage/Preferences.h"
 #include "Source/Storage/StringPlayerPrefWrapper.h"
 #include "Tests/Support/EngineTest.h"

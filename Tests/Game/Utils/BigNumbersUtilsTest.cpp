@@ -80,29 +80,41 @@ TEST_F(BigNumbersUtilsTest, WholeNumbersShortenByTheirLength) {
     }
 }
 
-TEST_F(BigNumbersUtilsTest, AQuotientRoundingUpToTheNextRowIsWrittenByThatRow) {
+TEST_F(BigNumbersUtilsTest, OnlyAQuotientRoundingToAThousandIsWrittenByTheNextRow) {
     struct Case {
         int64_t Value;
         const char* Expected;
     };
     const Case cases[] = {
-        {99999, "100K"},    {99995, "100K"},      {999999, "1.00M"},     {999500, "1.00M"},
-        {999499, "999K"},   {9999999, "10.0M"},   {9995100, "10.0M"},    {9994999, "9.99M"},
-        {99999999, "100M"}, {999999999, "1.00B"}, {9999999999, "10.0B"}, {999999999999999999, "1.00aa"},
+        // Rounding up within the row stays there.
+        {99999, "100.0K"},
+        {99995, "100.0K"},
+        {9999999, "10.00M"},
+        {9995100, "10.00M"},
+        {9994999, "9.99M"},
+        {99999999, "100.0M"},
+        {9999999999, "10.00B"},
+        // A thousand of a suffix is the next suffix.
+        {999999, "1.00M"},
+        {999500, "1.00M"},
+        {999499, "999K"},
+        {999999999, "1.00B"},
+        {999999999999999999, "1.00aa"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Value);
         EXPECT_EQ(BigNumbersUtils::GetNumberWithLiteralAppendix(c.Value), c.Expected);
     }
-    // A run of nines reads as the power of ten above it.
-    int64_t power = 1;
-    for (int digits = 1; digits <= 18; ++digits) {
-        power *= 10;
-        int64_t nines = power - 1;
+    // A run of nines as long as a whole-number row reads as the power of ten above it.
+    int64_t nines = 99999;
+    for (int digits = 6; digits <= 18; ++digits) {
+        nines = nines * 10 + 9;
+        if (digits % 3 != 0) {
+            continue;
+        }
         SCOPED_TRACE(nines);
-        EXPECT_EQ(
-            BigNumbersUtils::GetNumberWithLiteralAppendix(nines),
-            digits <= 4 ? std::to_string(nines) : BigNumbersUtils::GetNumberWithLiteralAppendix(nines + 1));
+        EXPECT_EQ(BigNumbersUtils::GetNumberWithLiteralAppendix(nines),
+                  BigNumbersUtils::GetNumberWithLiteralAppendix(nines + 1));
     }
 }
 

@@ -11,8 +11,8 @@
 #include "Engine/Core/ThreadPool.h"
 #include "Engine/Net/FakeUdpNetwork.h"
 #include "Engine/Scene/SceneManager.h"
-#include "Engine/Time/Time.h"
 #include "Source/Core/Singletons/CoroutineHelper.h"
+#include "Source/Utils/DateTimeUtils.h"
 #include "Tests/Support/EngineTest.h"
 
 namespace game {

@@ -35,6 +35,22 @@ TEST_F(RandomUtilTest, EveryDrawFallsOnAPickableEntry) {
     EXPECT_FLOAT_EQ(RandomUtil::TotalChance(zeroFirst, std::vector<float>{1, 1}), 1);
 }
 
+TEST_F(RandomUtilTest, ADrawOnALaterRunningTotalGoesToTheNextEntry) {
+    struct Case {
+        std::vector<float> chances;
+        float draw;
+        int expected;
+    };
+    const Case cases[] = {
+        {{0, 1, 1}, 1, 2},  {{0, 1, 1}, 0, 1},    {{0, 1, 1}, 0.999f, 1}, {{2, 3, 5}, 5, 2},
+        {{2, 3, 5}, 2, 0},  {{2, 3, 5}, 4.99f, 1}, {{2, 3, 5}, 10, 2},    {{2, 0, 3, 5}, 5, 3},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(RandomUtil::IndexForDraw({}, c.chances, c.draw), c.expected)
+            << "draw " << c.draw << " over " << ::testing::PrintToString(c.chances);
+    }
+}
+
 TEST_F(RandomUtilTest, NothingPickableGivesMinusOne) {
     EXPECT_EQ(RandomUtil::RollChances(std::vector<float>{}), -1);
     EXPECT_EQ(RandomUtil::RollChances(std::vector<float>{0, 0}), -1);

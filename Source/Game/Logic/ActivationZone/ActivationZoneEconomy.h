@@ -1,9 +1,10 @@
 #pragma once
+// layer: leaf
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
-#include "Source/Economy/EconomyJson.h"
 #include "Source/Game/Buildings/BuildingResourceData.h"
 
 namespace game {
@@ -13,7 +14,7 @@ class ActivationZoneEconomy {
 public:
     // The zone level the upgrade reaches.
     int32_t Tier{};
-    EconomyList<BuildingResourceData> Price;
+    std::vector<BuildingResourceData> Price;
 
     template <class Io>
     void Members(Io& io) {

@@ -1,9 +1,10 @@
 #pragma once
+// layer: leaf
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
-#include "Source/Economy/EconomyJson.h"
 #include "Source/Game/Logic/ActivationZone/ActivationZoneEconomy.h"
 
 namespace game {
@@ -12,7 +13,7 @@ namespace game {
 class ActivationZoneLevelEconomy {
 public:
     int32_t LevelNumber{};
-    EconomyList<ActivationZoneEconomy> TierEconomies;
+    std::vector<ActivationZoneEconomy> TierEconomies;
 
     template <class Io>
     void Members(Io& io) {

@@ -5,7 +5,8 @@
 
 namespace game {
 
-// Its behaviour comes with its feature; for now it only takes its place in the start order.
+// An empty service: it holds PowerUpInfoSelectionService's place in the start order (priority 0) and has no behaviour of
+// its own.
 class PowerUpInfoSelectionService : public Service {
 public:
     static constexpr ServiceInfoAttribute ServiceInfo{};

@@ -1,22 +1,12 @@
 #pragma once
+// layer: leaf
 
 #include <cstdint>
 #include <string>
 
-#include "Source/Economy/EconomyEnumTraits.h"
-#include "Source/Economy/EconomyJson.h"
-#include "Source/Economy/LevelBgType.h"
-#include "Source/Economy/LevelType.h"
-#include "Source/Game/Battle/StatType.h"
-#include "Source/Game/Logic/BuildingProductionType.h"
-#include "Source/Game/Logic/BuildingType.h"
 #include "Source/Game/Logic/CurrencyType.h"
-#include "Source/Game/Logic/PowerUps/PowerUpType.h"
-#include "Source/Game/Logic/PowerUps/RarityType.h"
 #include "Source/Game/Logic/Rewards/RewardDataEntity.h"
-#include "Source/Game/Logic/TokenType.h"
-#include "Source/Game/Logic/UnitType.h"
-#include "Source/Shop/ManagerOfferType.h"
+#include "Source/Serialization/EnumNames.h"
 
 namespace game {
 
@@ -29,7 +19,7 @@ public:
     int32_t Amount() const override { return _amount; }
     void SetAmount(int32_t amount) override { _amount = amount; }
     game::RewardType RewardType() const override { return game::RewardType::Currency; }
-    std::string GetRewardSubType() const override { return EconomyEnumName(_type); }
+    std::string GetRewardSubType() const override { return EnumToName(_type); }
 
     game::CurrencyType CurrencyType() const { return _type; }
     void SetCurrencyType(game::CurrencyType type) { _type = type; }

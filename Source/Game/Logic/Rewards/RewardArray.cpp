@@ -5,7 +5,7 @@ namespace game {
 namespace {
 
 template <class T>
-void Merge(EconomyList<T>& list, const std::shared_ptr<RewardDataEntity>& entry) {
+void Merge(std::vector<std::shared_ptr<T>>& list, const std::shared_ptr<RewardDataEntity>& entry) {
     auto typed = std::dynamic_pointer_cast<T>(entry);
     if (!typed) {
         return;
@@ -21,7 +21,7 @@ void Merge(EconomyList<T>& list, const std::shared_ptr<RewardDataEntity>& entry)
 }
 
 template <class T>
-void AppendWhenAnyNonZero(const EconomyList<T>& list, std::vector<std::shared_ptr<RewardDataEntity>>& out) {
+void AppendWhenAnyNonZero(const std::vector<std::shared_ptr<T>>& list, std::vector<std::shared_ptr<RewardDataEntity>>& out) {
     bool any = false;
     for (const auto& entry : list) {
         any = any || (entry && entry->Amount() != 0);

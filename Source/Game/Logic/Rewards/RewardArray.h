@@ -1,9 +1,9 @@
 #pragma once
+// layer: leaf
 
 #include <memory>
 #include <vector>
 
-#include "Source/Economy/EconomyJson.h"
 #include "Source/Game/Logic/Rewards/CurrencyRewardEntity.h"
 #include "Source/Game/Logic/Rewards/ManagerRewardEntity.h"
 #include "Source/Game/Logic/Rewards/TokenRewardEntity.h"
@@ -14,9 +14,9 @@ namespace game {
 // ("MR"). Entries read from JSON stay as they stand; entries added here merge by sub-type.
 class RewardArray {
 public:
-    EconomyList<CurrencyRewardEntity> CurrencyRewards;
-    EconomyList<TokenRewardEntity> TokenRewards;
-    EconomyList<ManagerRewardEntity> ManagerRewards;
+    std::vector<std::shared_ptr<CurrencyRewardEntity>> CurrencyRewards;
+    std::vector<std::shared_ptr<TokenRewardEntity>> TokenRewards;
+    std::vector<std::shared_ptr<ManagerRewardEntity>> ManagerRewards;
 
     // The first entry of the entry's list with the same sub-type absorbs its amount; otherwise the entry
     // itself is appended. None, and kinds without a list, are ignored.

@@ -1,11 +1,12 @@
 #pragma once
+// layer: leaf
 
 #include <cstdint>
 #include <string>
 #include <typeinfo>
 
-#include "Source/Economy/EconomyEnumTraits.h"
 #include "Source/Game/Logic/Rewards/RewardType.h"
+#include "Source/Serialization/EnumNames.h"
 
 namespace game {
 
@@ -22,7 +23,7 @@ public:
         return other != nullptr && typeid(*this) == typeid(*other) && RewardType() == other->RewardType();
     }
     // The RewardType's name.
-    virtual std::string ToString() const { return EconomyEnumName(RewardType()); }
+    virtual std::string ToString() const { return EnumToName(RewardType()); }
     virtual int32_t Amount() const = 0;
     virtual void SetAmount(int32_t amount) = 0;
     virtual game::RewardType RewardType() const = 0;

@@ -1,22 +1,12 @@
 #pragma once
+// layer: leaf
 
 #include <cstdint>
 #include <string>
 
-#include "Source/Economy/EconomyEnumTraits.h"
-#include "Source/Economy/EconomyJson.h"
-#include "Source/Economy/LevelBgType.h"
-#include "Source/Economy/LevelType.h"
-#include "Source/Game/Battle/StatType.h"
-#include "Source/Game/Logic/BuildingProductionType.h"
-#include "Source/Game/Logic/BuildingType.h"
-#include "Source/Game/Logic/CurrencyType.h"
-#include "Source/Game/Logic/PowerUps/PowerUpType.h"
-#include "Source/Game/Logic/PowerUps/RarityType.h"
 #include "Source/Game/Logic/Rewards/RewardDataEntity.h"
 #include "Source/Game/Logic/TokenType.h"
-#include "Source/Game/Logic/UnitType.h"
-#include "Source/Shop/ManagerOfferType.h"
+#include "Source/Serialization/EnumNames.h"
 
 namespace game {
 
@@ -31,9 +21,9 @@ public:
     int32_t Amount() const override { return _amount; }
     void SetAmount(int32_t amount) override { _amount = amount; }
     game::RewardType RewardType() const override { return game::RewardType::Token; }
-    std::string GetRewardSubType() const override { return EconomyEnumName(TokenType); }
+    std::string GetRewardSubType() const override { return EnumToName(TokenType); }
     // "Token_HeroExp".
-    std::string ToString() const override { return "Token_" + EconomyEnumName(TokenType); }
+    std::string ToString() const override { return "Token_" + EnumToName(TokenType); }
 
     template <class Io>
     void Members(Io& io) {

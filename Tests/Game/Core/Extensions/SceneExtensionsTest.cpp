@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "Engine/Input/Screen.h"
-#include "Engine/Routines/Routine.h"
 #include "Engine/Scene/Camera.h"
 #include "Engine/Scene/ComponentRegistry.h"
 #include "Engine/Scene/Destroy.h"

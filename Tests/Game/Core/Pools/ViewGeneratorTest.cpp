@@ -23,7 +23,6 @@
 #include "Source/Core/Pools/AbstractBaseViewUI.h"
 #include "Source/Core/Pools/AbstractViewOrigin.h"
 #include "Source/Core/Pools/GenericUIView.h"
-#include "Source/Core/Pools/GenericView.h"
 #include "Tests/Support/EngineTest.h"
 #include "Tests/Support/MathAssertions.h"
 
