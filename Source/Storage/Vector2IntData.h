@@ -1,4 +1,5 @@
 #pragma once
+// layer: leaf
 
 #include <cstdint>
 #include <nlohmann/json_fwd.hpp>

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <memory>
 #include <vector>
 
 #include "Engine/Core/Log.h"
@@ -21,14 +20,14 @@ Action<float> StepListener(DamageOverTimeManager* manager) {
 
 // Last to first, looking at the list again after each: an effect may take a character out.
 template <class T, class Visit>
-void VisitBackwards(const std::vector<std::shared_ptr<T>>& items, Visit visit) {
+void VisitBackwards(const std::vector<LogicRef<T>>& items, Visit visit) {
     for (size_t index = items.size(); index > 0;) {
         index = std::min(index, items.size());
         if (index == 0) {
             break;
         }
         --index;
-        if (std::shared_ptr<T> item = items[index]) {
+        if (T* item = items[index].Get()) {
             visit(*item);
         }
     }

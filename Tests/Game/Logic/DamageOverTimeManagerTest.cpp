@@ -43,12 +43,15 @@ protected:
     DamageOverTimeManagerTest() { zktest::BootServices(App(), {ZK_SERVICE(game::GameTimeService)}); }
 
     std::shared_ptr<RecordingManager> Manager = std::make_shared<RecordingManager>();
+    // The level lists only point at characters; their owner here is the test.
+    Hero Hero0{"hero 0"}, Hero2{"hero 2"};
+    Enemy Enemy0{"enemy 0"}, Enemy1{"enemy 1"};
 };
 
 TEST_F(DamageOverTimeManagerTest, EveryGameTimeStepWalksTheHeroesThenTheEnemiesFromTheLast) {
     auto& level = game::Get::LevelViewVars();
-    level.HeroesOnLevel = {std::make_shared<Hero>("hero 0"), nullptr, std::make_shared<Hero>("hero 2")};
-    level.EnemiesOnLevel = {std::make_shared<Enemy>("enemy 0"), std::make_shared<Enemy>("enemy 1")};
+    level.HeroesOnLevel = {&Hero0, nullptr, &Hero2};
+    level.EnemiesOnLevel = {&Enemy0, &Enemy1};
     Manager->Init();
     Step();
     EXPECT_EQ(Manager->Visits, (std::vector<std::string>{"hero 2", "hero 0", "enemy 1", "enemy 0"}));
@@ -63,7 +66,7 @@ TEST_F(DamageOverTimeManagerTest, EveryGameTimeStepWalksTheHeroesThenTheEnemiesF
 TEST_F(DamageOverTimeManagerTest, WithEmptyListsAndNoLevelViewItDoesNothing) {
     Manager->Init();
     Manager->Init();  // a second showing without a hide in between still walks once per step
-    game::Get::LevelViewVars().EnemiesOnLevel = {std::make_shared<Enemy>("enemy 0")};
+    game::Get::LevelViewVars().EnemiesOnLevel = {&Enemy0};
     Step();
     EXPECT_EQ(Manager->Visits, std::vector<std::string>{"enemy 0"});
     game::Get::LevelViewVars().EnemiesOnLevel.clear();
@@ -76,7 +79,7 @@ TEST_F(DamageOverTimeManagerTest, WithEmptyListsAndNoLevelViewItDoesNothing) {
 TEST_F(DamageOverTimeManagerTest, AManagerThatGoesAwayStopsListening) {
     Manager->Init();
     Manager.reset();
-    game::Get::LevelViewVars().EnemiesOnLevel = {std::make_shared<Enemy>("enemy 0")};
+    game::Get::LevelViewVars().EnemiesOnLevel = {&Enemy0};
     Step();
     EXPECT_EQ(game::ServiceLocator::Get<game::GameTimeService>()->OnDeltaTime.Count(), 0u);
 }
