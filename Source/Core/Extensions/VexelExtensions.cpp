@@ -45,6 +45,91 @@ void VexelExtensions::ToggleActiveSafe(engine::SceneObject* object, bool isActiv
     object->SetActive(isActive);
 }
 
+void VexelExtensions::SetEmissionRateOverTime(engine::ParticleSystem* emitter, float rate) {
+    if (emitter) {
+        emitter->RateOverTime = rate;
+    }
+}
+
+void VexelExtensions::SetEmissionRateOverDist(engine::ParticleSystem* emitter, float rate) {
+    if (emitter) {
+        emitter->RateOverDistance = rate;
+    }
+}
+
+void VexelExtensions::SetCurrentParticlesVelocity(engine::ParticleSystem* emitter, engine::Vector3 velocity) {
+    if (emitter) {
+        emitter->SetLiveParticlesVelocity(velocity);
+    }
+}
+
+void VexelExtensions::DestroyAllParticles(engine::ParticleSystem* emitter) {
+    if (emitter) {
+        emitter->Clear(false);
+    }
+}
+
+void VexelExtensions::SetColor(engine::ParticleSystem* emitter, engine::Color color) {
+    if (emitter) {
+        emitter->StartColor = color;
+    }
+}
+
+void VexelExtensions::SetPlaying(engine::ParticleSystem* emitter, bool playing, bool withChildren) {
+    if (!emitter) {
+        return;
+    }
+    if (playing) {
+        emitter->Play(withChildren);
+    } else {
+        emitter->Stop(withChildren);
+    }
+}
+
+void VexelExtensions::SetAlpha(engine::SpriteRenderer* renderer, float alpha) {
+    if (renderer) {
+        renderer->Color = renderer->Color.WithAlpha(alpha);
+    }
+}
+
+bool VexelExtensions::HasParameterOfType(engine::Animator* animator, std::string_view name,
+                                         engine::AnimatorParameterType type) {
+    return animator && animator->HasParameter(name, type);
+}
+
+void VexelExtensions::SetTriggerIfAvailable(engine::Animator* animator, std::string_view name) {
+    if (HasParameterOfType(animator, name, engine::AnimatorParameterType::Trigger)) {
+        animator->SetTrigger(name);
+    }
+}
+
+void VexelExtensions::SetFloatIfAvailable(engine::Animator* animator, std::string_view name, float value) {
+    if (HasParameterOfType(animator, name, engine::AnimatorParameterType::Float)) {
+        animator->SetFloat(name, value);
+    }
+}
+
+void VexelExtensions::SetBoolIfAvailable(engine::Animator* animator, std::string_view name, bool b) {
+    if (HasParameterOfType(animator, name, engine::AnimatorParameterType::Bool)) {
+        animator->SetBool(name, b);
+    }
+}
+
+void VexelExtensions::ResetTriggerIfAvailable(engine::Animator* animator, std::string_view name) {
+    if (HasParameterOfType(animator, name, engine::AnimatorParameterType::Trigger)) {
+        animator->ResetTrigger(name);
+        animator->SetTrigger(name);
+    }
+}
+
+engine::AnimationCurve VexelExtensions::OffsetInnerKeys(const engine::AnimationCurve& curve, float offset) {
+    engine::AnimationCurve result = curve;
+    for (size_t i = 1; i + 1 < result.Keys.size(); ++i) {
+        result.Keys[i].Value += offset;
+    }
+    return result;
+}
+
 void VexelExtensions::StopCoroutines(engine::Component* host,
                                      const std::vector<engine::RoutineHandle>& routines) {
     if (!host || !host->IsAlive()) {

@@ -1,7 +1,14 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
+#include "Engine/Animation/AnimationCurve.h"
+#include "Engine/Animation/Animator.h"
+#include "Engine/Core/Math/Color.h"
+#include "Engine/Core/Math/Vector3.h"
+#include "Engine/Render2D/ParticleSystem.h"
+#include "Engine/Render2D/SpriteRenderer.h"
 #include "Engine/Routines/RoutineHandle.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/RectTransform.h"
@@ -29,6 +36,32 @@ public:
     static void ReactivateSafe(engine::SceneObject* object);
     // Sets the object's own flag when its active-in-hierarchy state differs from isActive.
     static void ToggleActiveSafe(engine::SceneObject* object, bool isActive);
+
+    // Particle emitters; each does nothing for a missing emitter.
+    static void SetEmissionRateOverTime(engine::ParticleSystem* emitter, float rate);
+    static void SetEmissionRateOverDist(engine::ParticleSystem* emitter, float rate);
+    // Every live particle gets the velocity.
+    static void SetCurrentParticlesVelocity(engine::ParticleSystem* emitter, engine::Vector3 velocity);
+    // Removes every live particle of this emitter.
+    static void DestroyAllParticles(engine::ParticleSystem* emitter);
+    // The start colour becomes that constant colour.
+    static void SetColor(engine::ParticleSystem* emitter, engine::Color color);
+    static void SetPlaying(engine::ParticleSystem* emitter, bool playing, bool withChildren = true);
+
+    // The renderer's colour with its alpha replaced; nothing for a missing renderer.
+    static void SetAlpha(engine::SpriteRenderer* renderer, float alpha);
+
+    // Animator parameters; a missing animator has none.
+    static bool HasParameterOfType(engine::Animator* animator, std::string_view name,
+                                   engine::AnimatorParameterType type);
+    static void SetTriggerIfAvailable(engine::Animator* animator, std::string_view name);
+    static void SetFloatIfAvailable(engine::Animator* animator, std::string_view name, float value);
+    static void SetBoolIfAvailable(engine::Animator* animator, std::string_view name, bool b);
+    // When the trigger exists: resets it, then fires it again.
+    static void ResetTriggerIfAvailable(engine::Animator* animator, std::string_view name);
+
+    // A new curve with the source's keys, offset added to the value of every key but the first and the last.
+    static engine::AnimationCurve OffsetInnerKeys(const engine::AnimationCurve& curve, float offset);
 
     // Stops each routine that was started.
     static void StopCoroutines(engine::Component* host, const std::vector<engine::RoutineHandle>& routines);

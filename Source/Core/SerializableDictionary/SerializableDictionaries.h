@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Engine/Core/Math/Color.h"
+#include "Engine/Render2D/ParticleSystem.h"
 #include "Engine/Scene/Ref.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Scene/Transform.h"
@@ -46,6 +47,12 @@ public:
 
 class GameObjectPairDictionary
     : public SerializableDictionary<engine::Ref<engine::SceneObject>, engine::Ref<engine::SceneObject>> {
+public:
+    using SerializableDictionary::SerializableDictionary;
+};
+
+class GameObjectPSDictionary
+    : public SerializableDictionary<engine::Ref<engine::SceneObject>, engine::Ref<engine::ParticleSystem>> {
 public:
     using SerializableDictionary::SerializableDictionary;
 };
