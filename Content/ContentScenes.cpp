@@ -1,5 +1,7 @@
 #include "Content/ContentScenes.h"
 
+#include "Engine/Resources/Templates.h"
+#include "Engine/Scene/Instantiate.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Scene/SceneObject.h"
@@ -10,12 +12,18 @@ namespace content {
 
 namespace {
 
+constexpr const char* AudioHandlerTemplate = "Prefabs/Audio/AudioHandler";
+
 // Each builder creates the scene's objects when the scene loads.
 // "Loading" stays loaded for the whole run, so what must live as long is placed there: the ticker, and the
-// shared component pool, whose own transform holds every clone at rest.
+// shared component pool, whose own transform holds every clone at rest, and the keyed sounds' handler.
 void BuildLoading(engine::Scene&) {
     engine::SceneObject::Create("ServiceTicker")->AddComponent<game::ServiceTicker>();
     engine::SceneObject::Create("CommonLocalPool")->AddComponent<game::CommonLocalPool>();
+    // A missing template is logged by the loader; the game then plays no keyed sounds.
+    if (auto handler = engine::Templates::Load(AudioHandlerTemplate)) {
+        engine::Instantiate(*handler);
+    }
 }
 void BuildCore(engine::Scene&) {}
 void BuildGameplay(engine::Scene&) {}

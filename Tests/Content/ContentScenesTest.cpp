@@ -4,7 +4,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
+
+#include "Engine/Resources/Resources.h"
 #include "Engine/Resources/Templates.h"
+#include "Source/Audio/AudioHandler.h"
 #include "Engine/Scene/ComponentRegistry.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Scene/SceneManager.h"
@@ -49,6 +53,21 @@ TEST_F(ContentScenesTest, TheLoadingSceneHoldsTheSharedPoolAndItPoolsForTheWhole
     EXPECT_FALSE(coin->GetSceneObject().ActiveSelf()) << "a released clone rests in the pool";
     EXPECT_EQ(coin->GetSceneObject().GetParent(), &pool->GetSceneObject());
     EXPECT_EQ(game::ObjectPoolExtensions::Spawn(Coin()), coin) << "the next spawn reuses it";
+}
+
+TEST_F(ContentScenesTest, TheShippedLoadingSceneHoldsTheKeyedSoundsHandler) {
+    engine::Resources::SetRoot(std::filesystem::path(ZK_SOURCE_DIR) / "Resources");
+    App().Boot("Loading");
+    game::AudioHandler* handler = game::AudioHandler::Instance();
+    ASSERT_NE(handler, nullptr);
+    EXPECT_EQ(handler->GetSceneObject().GetScene(), engine::SceneManager::GetSceneByName("Loading"));
+}
+
+TEST_F(ContentScenesTest, WithoutTheHandlerTemplateTheSceneStillLoadsAndSaysSo) {
+    App().Boot("Loading");
+    EXPECT_NE(game::CommonLocalPool::Instance(), nullptr);
+    EXPECT_EQ(game::AudioHandler::Instance(), nullptr);
+    EXPECT_TRUE(Logs().Contains(engine::LogLevel::Error, "Template Prefabs/Audio/AudioHandler is missing"));
 }
 
 }  // namespace

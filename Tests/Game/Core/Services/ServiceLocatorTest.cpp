@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -16,6 +18,7 @@
 #include "Source/Game/Get.h"
 #include "Source/GameStageSystem/GameStageService.h"
 #include "Source/Storage/ProgressService.h"
+#include "Engine/Resources/Resources.h"
 #include "Tests/Support/EngineTest.h"
 
 using game::Service;
@@ -276,6 +279,8 @@ TEST_F(ServiceLocatorTest, AServiceKeepsItsSubscriptionsUntilShutdown) {
 class GameBootTest : public zktest::EngineTest {
 protected:
     GameBootTest() {
+        // The game boots on the content it ships.
+        engine::Resources::SetRoot(std::filesystem::path(ZK_SOURCE_DIR) / "Resources");
         content::RegisterScenes();
         game::InstallGameEntry();
         App().Boot("Loading");
