@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-
 #include <filesystem>
 #include <stdexcept>
 #include <string>
