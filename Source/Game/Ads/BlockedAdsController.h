@@ -19,7 +19,6 @@ public:
     bool IsInterstitialReady(const std::string&) override { return false; }
     // Closes at once and shows nothing.
     bool ShowInterstitial(const std::string& trigger, Callback closeCallback) override;
-    void Dispose() override { OnRewardedVideoAvailability.Clear(); }
 };
 
 }  // namespace game

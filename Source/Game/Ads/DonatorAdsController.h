@@ -21,7 +21,6 @@ public:
     bool IsInterstitialReady(const std::string&) override { return true; }
     // Closes at once and shows nothing.
     bool ShowInterstitial(const std::string& trigger, Callback closeCallback) override;
-    void Dispose() override { OnRewardedVideoAvailability.Clear(); }
 
     Event<const RewardedVideoResult&> OnRewardedVideoResult;
 };

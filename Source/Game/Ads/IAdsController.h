@@ -30,6 +30,9 @@ public:
     // True when an interstitial was shown.
     virtual bool ShowInterstitial(const std::string& trigger, Callback closeCallback) = 0;
 
+    // Drops every availability listener.
+    void Dispose() override { OnRewardedVideoAvailability.Clear(); }
+
     // Whether a rewarded video can be shown.
     Event<bool> OnRewardedVideoAvailability;
 };
