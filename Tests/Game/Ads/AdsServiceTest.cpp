@@ -91,7 +91,7 @@ TEST_F(AdsServiceTest, EachRewardedOutcomeReachesOnlyItsCallbacks) {
     EXPECT_EQ(SdkCalls("ShowRewarded(ad_rewarded_last_chance)"), 3u);
 }
 
-TEST_F(AdsServiceTest, TheRewardRunsOnceOnTheMainThreadAFrameAfterTheSdkRewarded) {
+TEST_F(AdsServiceTest, TheRewardIsPostedToTheMainThreadAFrameAfterTheSdkRewardedAndRunsOnce) {
     Boot();
     Sdk->RewardedAnswer = AdAnswer::NeverAnswer;
     int rewards = 0;
@@ -107,7 +107,7 @@ TEST_F(AdsServiceTest, TheRewardRunsOnceOnTheMainThreadAFrameAfterTheSdkRewarded
     ASSERT_TRUE(Sdk->AnswerHeldRewarded(true));
     EXPECT_EQ(rewards, 0) << "not inside the SDK's report";
     Step(1);
-    EXPECT_EQ(rewards, 0) << "the ad closes first";
+    EXPECT_EQ(rewards, 0) << "posted in this frame, run at the main thread's next turn";
     Step(1);
     EXPECT_EQ(rewards, 1);
     EXPECT_TRUE(onMainThread);
