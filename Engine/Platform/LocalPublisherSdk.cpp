@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <cstdint>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -31,6 +32,27 @@ void ReadText(const Json& config, const char* name, std::string& text) {
         Log::Warning(fmt::format("{}: {} is a {}, not a text; it is left blank",
                                  LocalPublisherSdk::RemoteConfigFileName, name, found->type_name()));
     }
+}
+
+// A whole number of the record in the 32-bit range; anything else is left at its default with a warning.
+void ReadInt(const Json& config, const char* name, int32_t& value) {
+    auto found = config.find(name);
+    if (found == config.end() || found->is_null()) {
+        return;
+    }
+    bool fits = false;
+    if (found->is_number_unsigned()) {
+        fits = found->get<uint64_t>() <= INT32_MAX;
+    } else if (found->is_number_integer()) {
+        fits = found->get<int64_t>() >= INT32_MIN && found->get<int64_t>() <= INT32_MAX;
+    }
+    if (fits) {
+        value = static_cast<int32_t>(found->get<int64_t>());
+        return;
+    }
+    Log::Warning(fmt::format("{}: {} is {}, not a 32-bit whole number; it stays {}",
+                             LocalPublisherSdk::RemoteConfigFileName, name,
+                             JsonText::Excerpt(found->dump(), 40), value));
 }
 
 }  // namespace
@@ -76,6 +98,7 @@ GameConfig LocalPublisherSdk::ReadRemoteConfig(const std::filesystem::path& path
     ReadText(json, "GameEconomy", config.GameEconomy);
     ReadText(json, "LevelsEconomy", config.LevelsEconomy);
     ReadText(json, "ShopEconomy", config.ShopEconomy);
+    ReadInt(json, "Interstitial_start_timer", config.Interstitial_start_timer);
     return config;
 }
 

@@ -14,9 +14,10 @@ namespace engine {
 
 // The SDK stand-in that runs offline. Initialising is immediate and reads the remote configuration from
 // "remote_config.json" in the data folder when that file exists: a JSON object whose members GameEconomy,
-// LevelsEconomy and ShopEconomy hold the texts (a JSON object or array there is taken as its JSON text).
-// Without the file every text is blank; a file that cannot be read or parsed is logged as an error and
-// every text stays blank.
+// LevelsEconomy and ShopEconomy hold the texts (a JSON object or array there is taken as its JSON text) and
+// Interstitial_start_timer the seconds of play before interstitials (a value that is not a 32-bit whole
+// number is logged and stays 0). Without the file every text is blank; a file that cannot be read or parsed
+// is logged as an error and every text stays blank.
 //
 // Advertising plays offline as LocalAds tells; analytics events go to "analytics.jsonl" in the data folder
 // (AnalyticsJournal); the rating dialog is only logged.

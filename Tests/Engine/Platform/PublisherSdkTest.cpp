@@ -45,6 +45,21 @@ TEST_F(LocalPublisherSdkTest, TheFileGivesItsTextsAndAnObjectAsItsJsonText) {
     EXPECT_EQ(sdk.GetGameConfig().GameEconomy, R"({"Constants": []})");
     EXPECT_EQ(sdk.GetGameConfig().LevelsEconomy, R"({"Levels":[],"Enemies":[]})");
     EXPECT_EQ(sdk.GetGameConfig().ShopEconomy, "");
+    EXPECT_EQ(sdk.GetGameConfig().Interstitial_start_timer, 30);
+}
+
+TEST_F(LocalPublisherSdkTest, AnInterstitialStartTimerThatIsNoWholeNumberStaysZero) {
+    for (const char* timer : {"\"soon\"", "2.5", "3000000000", "-3000000000", "18446744073709551615"}) {
+        SCOPED_TRACE(timer);
+        Logs().Clear();
+        WriteRemoteConfig(std::string(R"({"GameEconomy": "kept", "Interstitial_start_timer": )") + timer +
+                          "}");
+        LocalPublisherSdk sdk;
+        sdk.Initialize();
+        EXPECT_EQ(sdk.GetGameConfig().Interstitial_start_timer, 0);
+        EXPECT_EQ(sdk.GetGameConfig().GameEconomy, "kept");
+        EXPECT_TRUE(Logs().Contains(LogLevel::Warning, "Interstitial_start_timer is "));
+    }
 }
 
 TEST_F(LocalPublisherSdkTest, TheFileIsReadWhenTheSdkStartsAndNotAgain) {
