@@ -1,0 +1,66 @@
+#include "Source/Game/Animation/UIAnimScale.h"
+
+#include "Engine/Scene/ComponentRegistry.h"
+#include "Engine/Scene/FieldVisitor.h"
+#include "Engine/Tween/Tweens.h"
+
+namespace game {
+
+ZK_REGISTER_COMPONENT(UIAnimScale);
+
+const UIAnimScaleData& UIAnimScale::Timings() {
+    static const UIAnimScaleData defaults;
+    const UIAnimScaleData* data = LoadData(Data, _dataPath);
+    return data ? *data : defaults;
+}
+
+void UIAnimScale::VInit() {
+    if (engine::Transform* target = Target.Get()) {
+        target->SetLocalScale(ScaleFromStart);
+    }
+}
+
+void UIAnimScale::HandleTrigger(UITransitionTrigger trigger) {
+    _seq.Kill();
+    engine::Transform* target = Target.Get();
+    if (!target || (trigger != UITransitionTrigger::Open && trigger != UITransitionTrigger::Close)) {
+        return;
+    }
+    const UIAnimScaleData& data = Timings();
+    bool open = trigger == UITransitionTrigger::Open;
+    engine::Tween scale = engine::Tweens::Scale(*target, open ? data.ScaleIn : data.ScaleOut,
+                                                open ? data.DurationIn : data.DurationOut)
+                              .SetEase(open ? data.CurveIn : data.CurveOut);
+    engine::Ref<UIAnimScale> self(this);
+    _seq = engine::Tweens::Sequence();
+    _seq.Append(scale).SetUpdate(true).SetTarget(this).OnComplete([self] {
+        if (UIAnimScale* s = self.Get()) {
+            s->_seq.Clear();
+        }
+    });
+}
+
+void UIAnimScale::EndInstantly() {
+    if (_seq.IsActive()) {
+        _seq.Complete();
+    }
+}
+
+float UIAnimScale::GetTriggerDuration(UITransitionTrigger trigger) const {
+    const UIAnimScaleData& data = const_cast<UIAnimScale*>(this)->Timings();
+    switch (trigger) {
+        case UITransitionTrigger::Open:
+            return data.DurationIn;
+        case UITransitionTrigger::Close:
+            return data.DurationOut;
+    }
+    return -1;
+}
+
+void UIAnimScale::Fields(engine::FieldVisitor& visitor) {
+    visitor.Field("Target", Target);
+    visitor.Field("Data", _dataPath);
+    visitor.Field("ScaleFromStart", ScaleFromStart);
+}
+
+}  // namespace game
