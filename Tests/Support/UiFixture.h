@@ -13,12 +13,13 @@
 namespace zktest {
 
 // A fresh world with a screen-space canvas over the default 1080 x 1920 screen (scale 1, so canvas units are
-// screen pixels), and helpers to lay out elements and to press the mouse.
+// screen pixels), kept across scene loads, and helpers to lay out elements and to press the mouse.
 class UiTest : public EngineTest {
 protected:
     UiTest() {
         _canvas = engine::SceneObject::CreateWithRect("Canvas");
         CanvasObject().AddComponent<engine::Canvas>();
+        _canvas->DontDestroyOnLoad();
     }
 
     engine::SceneObject& CanvasObject() { return *_canvas; }
