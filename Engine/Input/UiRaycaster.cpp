@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "Engine/Core/InterfaceCast.h"
 #include "Engine/Input/IUiCanvas.h"
 #include "Engine/Input/IUiHitFilter.h"
 #include "Engine/Input/IUiHitGate.h"
@@ -43,7 +44,7 @@ public:
         int index = _index++;
         DrawGroup own;
         if (!group) {
-            if (IUiCanvas* canvas = object.GetComponent<IUiCanvas>()) {
+            if (IUiCanvas* canvas = FirstImplementing<IUiCanvas>(object)) {
                 if (!canvas->IsCanvasOn()) {
                     return;
                 }
@@ -51,13 +52,11 @@ public:
                        canvas->IsScreenSpace() ? nullptr : canvas->GetEventCamera()};
                 group = &own;
             }
-        } else if (IUiCanvas* nested = object.GetComponent<IUiCanvas>(); nested && !nested->IsCanvasOn()) {
+        } else if (IUiCanvas* nested = FirstImplementing<IUiCanvas>(object); nested && !nested->IsCanvasOn()) {
             return;
         }
         size_t gateCount = gates.size();
-        for (IUiHitGate* gate : object.GetComponents<IUiHitGate>()) {
-            gates.push_back(gate);
-        }
+        ForEachImplementing<IUiHitGate>(object, [&](Component&, IUiHitGate& gate) { gates.push_back(&gate); });
         DrawGroup loose{true, 0, index, nullptr};
         const DrawGroup& drawn = group ? *group : loose;
         if (IsHit(object, drawn.EventCamera, gates)) {
@@ -76,19 +75,16 @@ private:
             return false;
         }
         bool target = false;
-        for (IUiHitTarget* t : object.GetComponents<IUiHitTarget>()) {
-            if (t->IsHitTarget()) {
-                target = true;
-                break;
-            }
-        }
+        ForEachImplementing<IUiHitTarget>(object, [&](Component&, IUiHitTarget& t) { target = target || t.IsHitTarget(); });
         if (!target || !RectTransformUtility::RectangleContainsScreenPoint(*rect, _point, camera)) {
             return false;
         }
-        for (IUiHitFilter* filter : object.GetComponents<IUiHitFilter>()) {
-            if (!filter->IsRaycastLocationValid(_point)) {
-                return false;
-            }
+        bool refused = false;
+        ForEachImplementing<IUiHitFilter>(object, [&](Component&, IUiHitFilter& filter) {
+            refused = refused || !filter.IsRaycastLocationValid(_point);
+        });
+        if (refused) {
+            return false;
         }
         for (const IUiHitGate* gate : gates) {
             if (!gate->LetsHitThrough(_point, camera)) {

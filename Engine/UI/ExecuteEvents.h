@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "Engine/Core/InterfaceCast.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/HookGuard.h"
 #include "Engine/Scene/SceneObject.h"
@@ -19,12 +20,9 @@ public:
         if (!object || !object->ActiveInHierarchy()) {
             return false;
         }
-        for (Component* c : object->GetComponents<Component>()) {
-            if (dynamic_cast<H*>(c) && c->IsActiveAndEnabled()) {
-                return true;
-            }
-        }
-        return false;
+        bool found = false;
+        ForEachImplementing<H>(*object, [&](Component& c, H&) { found = found || c.IsActiveAndEnabled(); });
+        return found;
     }
 
     // Calls the event on every enabled component of the object that implements H, in component order; a
@@ -35,11 +33,11 @@ public:
             return false;
         }
         std::vector<Ref<Component>> takers;
-        for (Component* c : object->GetComponents<Component>()) {
-            if (dynamic_cast<H*>(c) && c->IsActiveAndEnabled()) {
-                takers.emplace_back(c);
+        ForEachImplementing<H>(*object, [&](Component& c, H&) {
+            if (c.IsActiveAndEnabled()) {
+                takers.emplace_back(&c);
             }
-        }
+        });
         for (const auto& ref : takers) {
             Component* c = ref.Get();
             if (!c || !c->IsActiveAndEnabled()) {

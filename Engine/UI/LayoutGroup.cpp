@@ -1,5 +1,6 @@
 #include "Engine/UI/LayoutGroup.h"
 
+#include "Engine/Core/InterfaceCast.h"
 #include "Engine/Scene/FieldVisitor.h"
 #include "Engine/Scene/RectTransform.h"
 #include "Engine/Scene/SceneObject.h"
@@ -17,12 +18,11 @@ void RectOffset::Fields(FieldVisitor& visitor) {
 namespace {
 
 bool IgnoresLayout(const SceneObject& object) {
-    for (Component* c : object.GetComponents<Component>()) {
-        if (auto* ignorer = dynamic_cast<ILayoutIgnorer*>(c); ignorer && c->IsEnabled() && ignorer->IgnoreLayout()) {
-            return true;
-        }
-    }
-    return false;
+    bool ignores = false;
+    ForEachImplementing<ILayoutIgnorer>(object, [&](Component& c, ILayoutIgnorer& ignorer) {
+        ignores = ignores || (c.IsEnabled() && ignorer.IgnoreLayout());
+    });
+    return ignores;
 }
 
 }  // namespace

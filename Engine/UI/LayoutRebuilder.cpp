@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "Engine/Core/InterfaceCast.h"
 #include "Engine/Scene/HookGuard.h"
 #include "Engine/Scene/RectTransform.h"
 #include "Engine/Scene/Ref.h"
@@ -27,16 +28,25 @@ State& S() {
 template <class I>
 std::vector<std::pair<Component*, I*>> Enabled(const SceneObject& object) {
     std::vector<std::pair<Component*, I*>> out;
-    for (Component* c : object.GetComponents<Component>()) {
-        if (auto* i = dynamic_cast<I*>(c); i && c->IsActiveAndEnabled()) {
-            out.emplace_back(c, i);
+    ForEachImplementing<I>(object, [&](Component& c, I& i) {
+        if (c.IsActiveAndEnabled()) {
+            out.emplace_back(&c, &i);
         }
-    }
+    });
     return out;
 }
 
 bool HasLayoutGroup(const SceneObject& object) {
-    return !Enabled<ILayoutGroup>(object).empty();
+    bool found = false;
+    ForEachImplementing<ILayoutGroup>(object, [&](Component& c, ILayoutGroup&) { found = found || c.IsActiveAndEnabled(); });
+    return found;
+}
+
+bool HasController(const SceneObject& object) {
+    bool found = false;
+    ForEachImplementing<ILayoutController>(object,
+                                           [&](Component& c, ILayoutController&) { found = found || c.IsActiveAndEnabled(); });
+    return found;
 }
 
 RectTransform* RectOf(SceneObject& object) {
@@ -113,7 +123,7 @@ void LayoutRebuilder::MarkLayoutForRebuild(RectTransform& rect) {
         }
         root = parentRect;
     }
-    if (root == &rect && Enabled<ILayoutController>(rect.GetSceneObject()).empty()) {
+    if (root == &rect && !HasController(rect.GetSceneObject())) {
         return;
     }
     Enqueue(*root);

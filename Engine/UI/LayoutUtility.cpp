@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "Engine/Core/InterfaceCast.h"
 #include "Engine/Scene/RectTransform.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/UI/ILayoutElement.h"
@@ -15,23 +16,22 @@ template <class F>
 float Decide(const RectTransform& rect, float fallback, F&& value) {
     int priority = INT_MIN;
     float best = fallback;
-    for (Component* c : rect.GetSceneObject().GetComponents<Component>()) {
-        auto* element = dynamic_cast<ILayoutElement*>(c);
-        if (!element || !c->IsActiveAndEnabled()) {
-            continue;
+    ForEachImplementing<ILayoutElement>(rect.GetSceneObject(), [&](Component& c, ILayoutElement& element) {
+        if (!c.IsActiveAndEnabled()) {
+            return;
         }
-        float v = value(*element);
+        float v = value(element);
         if (v < 0) {
-            continue;
+            return;
         }
-        int p = element->LayoutPriority();
+        int p = element.LayoutPriority();
         if (p > priority) {
             priority = p;
             best = v;
         } else if (p == priority) {
             best = std::max(best, v);
         }
-    }
+    });
     return best;
 }
 
