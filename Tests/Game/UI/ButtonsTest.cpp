@@ -218,7 +218,9 @@ TEST_F(ButtonsTest, TheActiveLookFlagAppliesAtOnceAndTheNextTransitionTakesOver)
     EXPECT_EQ(image->Sprite().Path, "UI/Off");
     button.SetIsActiveVisualState(true);
     EXPECT_EQ(image->Sprite().Path, "UI/On");
-    button.SetSpriteForActiveState({.Path = "UI/Other"});
+    engine::UiSprite other;
+    other.Path = "UI/Other";
+    button.SetSpriteForActiveState(other);
     button.SetInteractable(true);
     EXPECT_EQ(image->Sprite().Path, "UI/Other");
     button.ApplyVisualState(nullptr);
