@@ -262,25 +262,14 @@ void Image::GenerateFilled(VertexHelper& vh) const {
     Vector2 uvMax = uv.Max();
     switch (_fillMethod) {
         case FillMethod::Horizontal:
-            if (_fillOrigin == static_cast<int>(OriginHorizontal::Right)) {
-                min.x = max.x - area.width * _fillAmount;
-                uvMin.x = uvMax.x - uv.width * _fillAmount;
-            } else {
-                max.x = min.x + area.width * _fillAmount;
-                uvMax.x = uvMin.x + uv.width * _fillAmount;
-            }
+        case FillMethod::Vertical: {
+            bool horizontal = _fillMethod == FillMethod::Horizontal;
+            bool fromHigh = _fillOrigin == (horizontal ? static_cast<int>(OriginHorizontal::Right)
+                                                       : static_cast<int>(OriginVertical::Top));
+            CutToFill(min, max, uvMin, uvMax, horizontal ? 0 : 1, fromHigh, _fillAmount);
             AddQuad(vh, min, max, uvMin, uvMax, _color);
             return;
-        case FillMethod::Vertical:
-            if (_fillOrigin == static_cast<int>(OriginVertical::Top)) {
-                min.y = max.y - area.height * _fillAmount;
-                uvMin.y = uvMax.y - uv.height * _fillAmount;
-            } else {
-                max.y = min.y + area.height * _fillAmount;
-                uvMax.y = uvMin.y + uv.height * _fillAmount;
-            }
-            AddQuad(vh, min, max, uvMin, uvMax, _color);
-            return;
+        }
         case FillMethod::Radial90:
         case FillMethod::Radial180:
         case FillMethod::Radial360:
@@ -294,57 +283,26 @@ void Image::GenerateFilled(VertexHelper& vh) const {
 // a corner, Radial180 about the middle of an edge, Radial360 about the centre; the sector starts along one
 // edge (or, for 360, towards the origin's edge) and turns by FillAmount of the whole turn.
 void Image::GenerateRadial(VertexHelper& vh, Rect area, Rect uv) const {
-    double cx = area.x + area.width / 2.0;
-    double cy = area.y + area.height / 2.0;
-    double px = cx;
-    double py = cy;
-    double span = 360;
-    // The direction (degrees) the sector starts from when it turns clockwise, and when it turns the other way.
-    double startClockwise = 0;
-    double startOther = 0;
-    switch (_fillMethod) {
-        case FillMethod::Radial90: {
-            span = 90;
-            switch (static_cast<Origin90>(_fillOrigin & 3)) {
-                case Origin90::BottomLeft:
-                    px = area.XMin(), py = area.YMin(), startClockwise = 90, startOther = 0;
-                    break;
-                case Origin90::TopLeft:
-                    px = area.XMin(), py = area.YMax(), startClockwise = 0, startOther = 270;
-                    break;
-                case Origin90::TopRight:
-                    px = area.XMax(), py = area.YMax(), startClockwise = 270, startOther = 180;
-                    break;
-                case Origin90::BottomRight:
-                    px = area.XMax(), py = area.YMin(), startClockwise = 180, startOther = 90;
-                    break;
-            }
-            break;
-        }
-        case FillMethod::Radial180: {
-            span = 180;
-            switch (static_cast<Origin180>(_fillOrigin & 3)) {
-                case Origin180::Bottom:
-                    py = area.YMin(), startClockwise = 180, startOther = 0;
-                    break;
-                case Origin180::Left:
-                    px = area.XMin(), startClockwise = 90, startOther = 270;
-                    break;
-                case Origin180::Top:
-                    py = area.YMax(), startClockwise = 0, startOther = 180;
-                    break;
-                case Origin180::Right:
-                    px = area.XMax(), startClockwise = 270, startOther = 90;
-                    break;
-            }
-            break;
-        }
-        default: {
-            static constexpr double Towards[4] = {270, 0, 90, 180};  // Bottom, Right, Top, Left
-            startClockwise = startOther = Towards[_fillOrigin & 3];
-            break;
-        }
-    }
+    // Per origin: the pivot as a share of the area, and the directions (degrees) the sector starts from when
+    // it turns clockwise and the other way.
+    struct Pivot {
+        double X;
+        double Y;
+        double StartClockwise;
+        double StartOther;
+    };
+    static constexpr Pivot Corners[4] = {{0, 0, 90, 0}, {0, 1, 0, 270}, {1, 1, 270, 180}, {1, 0, 180, 90}};
+    static constexpr Pivot Edges[4] = {{0.5, 0, 180, 0}, {0, 0.5, 90, 270}, {0.5, 1, 0, 180}, {1, 0.5, 270, 90}};
+    static constexpr Pivot Centres[4] = {{0.5, 0.5, 270, 270}, {0.5, 0.5, 0, 0}, {0.5, 0.5, 90, 90}, {0.5, 0.5, 180, 180}};
+    int origin = _fillOrigin & 3;
+    const Pivot& pivotOf = _fillMethod == FillMethod::Radial90    ? Corners[origin]
+                           : _fillMethod == FillMethod::Radial180 ? Edges[origin]
+                                                                  : Centres[origin];
+    double span = _fillMethod == FillMethod::Radial90 ? 90 : _fillMethod == FillMethod::Radial180 ? 180 : 360;
+    double px = area.x + area.width * pivotOf.X;
+    double py = area.y + area.height * pivotOf.Y;
+    double startClockwise = pivotOf.StartClockwise;
+    double startOther = pivotOf.StartOther;
     double sign = _fillClockwise ? -1 : 1;
     double start = _fillClockwise ? startClockwise : startOther;
     double sweep = span * _fillAmount;

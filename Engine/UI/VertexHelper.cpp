@@ -29,6 +29,18 @@ Rect UiMesh::Bounds() const {
     return Rect::MinMaxRect(min.x, min.y, max.x, max.y);
 }
 
+void CutToFill(Vector2& min, Vector2& max, Vector2& uvMin, Vector2& uvMax, int axis, bool fromHigh, float fill) {
+    float size = max[axis] - min[axis];
+    float uvSize = uvMax[axis] - uvMin[axis];
+    if (fromHigh) {
+        min[axis] = max[axis] - size * fill;
+        uvMin[axis] = uvMax[axis] - uvSize * fill;
+    } else {
+        max[axis] = min[axis] + size * fill;
+        uvMax[axis] = uvMin[axis] + uvSize * fill;
+    }
+}
+
 void VertexHelper::Clear() {
     _vertices.clear();
     _indices.clear();

@@ -32,6 +32,10 @@ struct UiMesh {
     Rect Bounds() const;
 };
 
+// Cuts a quad and its texture coordinates to the share `fill` of it along an axis (0: x, 1: y), keeping the
+// low end, or the high end when fromHigh.
+void CutToFill(Vector2& min, Vector2& max, Vector2& uvMin, Vector2& uvMax, int axis, bool fromHigh, float fill);
+
 // Builds a mesh vertex by vertex, as graphics do when they are rebuilt.
 class VertexHelper {
 public:

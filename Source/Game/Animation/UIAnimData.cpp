@@ -15,14 +15,7 @@ engine::SampledCurve EaseInOutCurve() {
     return engine::SampledCurve(std::move(keys));
 }
 
-void UIAnimFadeData::Fields(engine::FieldVisitor& visitor) {
-    visitor.Field("DurationIn", DurationIn);
-    visitor.Field("DurationOut", DurationOut);
-    visitor.Field("CurveIn", CurveIn);
-    visitor.Field("CurveOut", CurveOut);
-}
-
-void UIAnimMoveData::Fields(engine::FieldVisitor& visitor) {
+void UIAnimTimings::Fields(engine::FieldVisitor& visitor) {
     visitor.Field("DurationIn", DurationIn);
     visitor.Field("DurationOut", DurationOut);
     visitor.Field("CurveIn", CurveIn);
@@ -30,12 +23,9 @@ void UIAnimMoveData::Fields(engine::FieldVisitor& visitor) {
 }
 
 void UIAnimScaleData::Fields(engine::FieldVisitor& visitor) {
-    visitor.Field("DurationIn", DurationIn);
-    visitor.Field("DurationOut", DurationOut);
+    UIAnimTimings::Fields(visitor);
     visitor.Field("ScaleIn", ScaleIn);
     visitor.Field("ScaleOut", ScaleOut);
-    visitor.Field("CurveIn", CurveIn);
-    visitor.Field("CurveOut", CurveOut);
 }
 
 }  // namespace game

@@ -49,7 +49,7 @@ void UIAnimFade::VInit() {
 }
 
 void UIAnimFade::HandleTrigger(UITransitionTrigger trigger) {
-    _seq.Kill();
+    KillSequence();
     if (trigger == UITransitionTrigger::Close) {
         Fade(false);
     } else if (trigger == UITransitionTrigger::Open) {
@@ -61,7 +61,7 @@ void UIAnimFade::Fade(bool in) {
     const UIAnimFadeData& data = Timings();
     float duration = in ? data.DurationIn : data.DurationOut;
     const engine::SampledCurve& curve = in ? data.CurveIn : data.CurveOut;
-    _seq = engine::Tweens::Sequence();
+    engine::Sequence& seq = StartSequence();
     for (const auto& ref : CanvasGroups) {
         engine::CanvasGroup* group = ref.Get();
         if (!group) {
@@ -72,7 +72,7 @@ void UIAnimFade::Fade(bool in) {
             auto it = _standardCanvasGroupAlphas.find(group);
             target = it == _standardCanvasGroupAlphas.end() ? 0 : it->second;
         }
-        _seq.Join(engine::Tweens::To([group] { return group->Alpha(); }, [group](float a) { group->SetAlpha(a); },
+        seq.Join(engine::Tweens::To([group] { return group->Alpha(); }, [group](float a) { group->SetAlpha(a); },
                                      target, duration)
                       .SetEase(curve)
                       .SetTarget(group));
@@ -87,34 +87,19 @@ void UIAnimFade::Fade(bool in) {
             auto it = _standardImageAlphas.find(graphic);
             target = it == _standardImageAlphas.end() ? 0 : it->second;
         }
-        _seq.Join(engine::Tweens::To([graphic] { return graphic->GetColor().a; },
+        seq.Join(engine::Tweens::To([graphic] { return graphic->GetColor().a; },
                                      [graphic](float a) { graphic->SetAlpha(a); }, target, duration)
                       .SetEase(curve)
                       .SetTarget(graphic));
     }
-    engine::Ref<UIAnimFade> self(this);
-    _seq.SetUpdate(true).SetTarget(this).OnComplete([self] {
-        if (UIAnimFade* fade = self.Get()) {
-            fade->_seq.Clear();
-        }
-    });
 }
 
 void UIAnimFade::EndInstantly() {
-    if (_seq.IsActive()) {
-        _seq.Complete();
-    }
+    CompleteSequence();
 }
 
 float UIAnimFade::GetTriggerDuration(UITransitionTrigger trigger) const {
-    const UIAnimFadeData& data = const_cast<UIAnimFade*>(this)->Timings();
-    switch (trigger) {
-        case UITransitionTrigger::Open:
-            return data.DurationIn;
-        case UITransitionTrigger::Close:
-            return data.DurationOut;
-    }
-    return -1;
+    return TriggerDuration(trigger, &const_cast<UIAnimFade*>(this)->Timings());
 }
 
 void UIAnimFade::Fields(engine::FieldVisitor& visitor) {

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "Engine/Scene/Ref.h"
-#include "Engine/Tween/Sequence.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/Graphic.h"
 #include "Source/Game/Animation/UIAnimData.h"
@@ -30,9 +29,6 @@ public:
 
     void Fields(engine::FieldVisitor& visitor) override;
 
-protected:
-    void OnDestroy() override { _seq.Kill(); }
-
 private:
     const UIAnimFadeData& Timings();
     void Fade(bool in);
@@ -40,7 +36,6 @@ private:
     std::string _dataPath;
     std::map<const engine::CanvasGroup*, float> _standardCanvasGroupAlphas;
     std::map<const engine::Graphic*, float> _standardImageAlphas;
-    engine::Sequence _seq;
 };
 
 }  // namespace game

@@ -29,7 +29,7 @@ engine::Vector2 UIAnimMove::Jitter(engine::Vector2 p, engine::Vector2 factor) {
 }
 
 void UIAnimMove::HandleTrigger(UITransitionTrigger trigger) {
-    _seq.Kill();
+    KillSequence();
     const UIAnimMoveData* data = LoadData(Data, _dataPath);
     engine::RectTransform* rect = RectTransform.Get();
     if (!data || !rect) {
@@ -44,33 +44,16 @@ void UIAnimMove::HandleTrigger(UITransitionTrigger trigger) {
     } else {
         return;
     }
-    engine::Ref<UIAnimMove> self(this);
-    _seq = engine::Tweens::Sequence();
-    _seq.Append(move).SetUpdate(true).SetTarget(this).OnComplete([self] {
-        if (UIAnimMove* m = self.Get()) {
-            m->_seq.Clear();
-        }
-    });
+    StartSequence().Append(move);
 }
 
 void UIAnimMove::EndInstantly() {
-    if (_seq.IsActive()) {
-        _seq.Complete();
-    }
+    CompleteSequence();
 }
 
 float UIAnimMove::GetTriggerDuration(UITransitionTrigger trigger) const {
-    const UIAnimMoveData* data = const_cast<UIAnimMove*>(this)->LoadData(const_cast<UIAnimMove*>(this)->Data, _dataPath);
-    if (!data) {
-        return -1;
-    }
-    switch (trigger) {
-        case UITransitionTrigger::Open:
-            return data->DurationIn;
-        case UITransitionTrigger::Close:
-            return data->DurationOut;
-    }
-    return -1;
+    auto* self = const_cast<UIAnimMove*>(this);
+    return TriggerDuration(trigger, self->LoadData(self->Data, _dataPath));
 }
 
 void UIAnimMove::Fields(engine::FieldVisitor& visitor) {

@@ -5,7 +5,6 @@
 #include "Engine/Core/Math/Vector2.h"
 #include "Engine/Scene/RectTransform.h"
 #include "Engine/Scene/Ref.h"
-#include "Engine/Tween/Sequence.h"
 #include "Source/Game/Animation/UIAnimData.h"
 #include "Source/Game/Animation/UIAnimation.h"
 
@@ -34,15 +33,11 @@ public:
 
     void Fields(engine::FieldVisitor& visitor) override;
 
-protected:
-    void OnDestroy() override { _seq.Kill(); }
-
 private:
     static engine::Vector2 Jitter(engine::Vector2 p, engine::Vector2 factor);
 
     std::string _dataPath;
     engine::Vector2 _defaultAnchorPos;
-    engine::Sequence _seq;
 };
 
 }  // namespace game

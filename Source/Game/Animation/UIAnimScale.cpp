@@ -21,7 +21,7 @@ void UIAnimScale::VInit() {
 }
 
 void UIAnimScale::HandleTrigger(UITransitionTrigger trigger) {
-    _seq.Kill();
+    KillSequence();
     engine::Transform* target = Target.Get();
     if (!target || (trigger != UITransitionTrigger::Open && trigger != UITransitionTrigger::Close)) {
         return;
@@ -31,30 +31,15 @@ void UIAnimScale::HandleTrigger(UITransitionTrigger trigger) {
     engine::Tween scale = engine::Tweens::Scale(*target, open ? data.ScaleIn : data.ScaleOut,
                                                 open ? data.DurationIn : data.DurationOut)
                               .SetEase(open ? data.CurveIn : data.CurveOut);
-    engine::Ref<UIAnimScale> self(this);
-    _seq = engine::Tweens::Sequence();
-    _seq.Append(scale).SetUpdate(true).SetTarget(this).OnComplete([self] {
-        if (UIAnimScale* s = self.Get()) {
-            s->_seq.Clear();
-        }
-    });
+    StartSequence().Append(scale);
 }
 
 void UIAnimScale::EndInstantly() {
-    if (_seq.IsActive()) {
-        _seq.Complete();
-    }
+    CompleteSequence();
 }
 
 float UIAnimScale::GetTriggerDuration(UITransitionTrigger trigger) const {
-    const UIAnimScaleData& data = const_cast<UIAnimScale*>(this)->Timings();
-    switch (trigger) {
-        case UITransitionTrigger::Open:
-            return data.DurationIn;
-        case UITransitionTrigger::Close:
-            return data.DurationOut;
-    }
-    return -1;
+    return TriggerDuration(trigger, &const_cast<UIAnimScale*>(this)->Timings());
 }
 
 void UIAnimScale::Fields(engine::FieldVisitor& visitor) {

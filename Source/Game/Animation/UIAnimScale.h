@@ -5,7 +5,6 @@
 #include "Engine/Core/Math/Vector3.h"
 #include "Engine/Scene/Ref.h"
 #include "Engine/Scene/Transform.h"
-#include "Engine/Tween/Sequence.h"
 #include "Source/Game/Animation/UIAnimData.h"
 #include "Source/Game/Animation/UIAnimation.h"
 
@@ -26,14 +25,10 @@ public:
 
     void Fields(engine::FieldVisitor& visitor) override;
 
-protected:
-    void OnDestroy() override { _seq.Kill(); }
-
 private:
     const UIAnimScaleData& Timings();
 
     std::string _dataPath;
-    engine::Sequence _seq;
 };
 
 }  // namespace game

@@ -6,6 +6,7 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Scene/SceneObject.h"
+#include "Engine/Tween/Tweens.h"
 #include "Source/Game/Animation/UIAnimationContainer.h"
 
 namespace game {
@@ -31,6 +32,37 @@ void UIAnimation::Reset() {
 }
 
 float UIAnimation::GetTriggerDuration(UITransitionTrigger) const {
+    return -1;
+}
+
+engine::Sequence& UIAnimation::StartSequence() {
+    _seq.Kill();
+    engine::Ref<UIAnimation> self(this);
+    _seq = engine::Tweens::Sequence();
+    _seq.SetUpdate(true).SetTarget(this).OnComplete([self] {
+        if (UIAnimation* animation = self.Get()) {
+            animation->_seq.Clear();
+        }
+    });
+    return _seq;
+}
+
+void UIAnimation::CompleteSequence() {
+    if (_seq.IsActive()) {
+        _seq.Complete();
+    }
+}
+
+float UIAnimation::TriggerDuration(UITransitionTrigger trigger, const UIAnimTimings* timings) {
+    if (!timings) {
+        return -1;
+    }
+    switch (trigger) {
+        case UITransitionTrigger::Open:
+            return timings->DurationIn;
+        case UITransitionTrigger::Close:
+            return timings->DurationOut;
+    }
     return -1;
 }
 

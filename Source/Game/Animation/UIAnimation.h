@@ -5,6 +5,8 @@
 #include "Engine/Resources/DataAsset.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/Ref.h"
+#include "Engine/Tween/Sequence.h"
+#include "Source/Game/Animation/UIAnimData.h"
 #include "Source/Game/Animation/UITransitionTrigger.h"
 
 namespace game {
@@ -41,7 +43,19 @@ protected:
     }
     void ReportMissingData(const std::string& path);
 
+    // A new sequence in place of the running one, on real time, forgotten once it completes; add its items
+    // right away.
+    engine::Sequence& StartSequence();
+    void KillSequence() { _seq.Kill(); }
+    // Jumps the running sequence, if any, to its end.
+    void CompleteSequence();
+    // DurationIn for Open, DurationOut for Close, -1 for any other trigger.
+    static float TriggerDuration(UITransitionTrigger trigger, const UIAnimTimings* timings);
+
+    void OnDestroy() override { _seq.Kill(); }
+
     bool _initialized = false;
+    engine::Sequence _seq;
 
 private:
     bool _dataMissing = false;

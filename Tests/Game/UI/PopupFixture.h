@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Engine/Input/Input.h"
 #include "Engine/Resources/Templates.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Scene/SceneManager.h"
@@ -219,6 +220,13 @@ protected:
             throw std::logic_error("no such popup");
         }
         return *popup;
+    }
+
+    void PressBack() {
+        engine::Input::FeedKey(engine::KeyCode::Escape, true);
+        Step();
+        engine::Input::FeedKey(engine::KeyCode::Escape, false);
+        Step();
     }
 
     std::vector<PopupType> HistoryTypes() {

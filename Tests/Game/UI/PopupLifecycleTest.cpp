@@ -43,13 +43,6 @@ protected:
         EXPECT_EQ(InHistory(popup.Type()), open);
         EXPECT_EQ(Input().IsInputLocked(), open);
     }
-
-    void PressBack() {
-        engine::Input::FeedKey(engine::KeyCode::Escape, true);
-        Step();
-        engine::Input::FeedKey(engine::KeyCode::Escape, false);
-        Step();
-    }
 };
 
 

@@ -50,13 +50,6 @@ protected:
         WritePopup("GameHud", "HudProbe", {.CloseButton = false, .PanelX = 500, .PanelY = 1200});
         WritePopup("LastChancePopup", "ChanceProbe", {.Background = true});
     }
-
-    void PressBack() {
-        engine::Input::FeedKey(engine::KeyCode::Escape, true);
-        Step();
-        engine::Input::FeedKey(engine::KeyCode::Escape, false);
-        Step();
-    }
 };
 
 TEST_F(PopupManagerTest, APopupShownHiddenAndShownAgainIsOneInstanceLoadedOnce) {

@@ -1,7 +1,6 @@
 #include "Source/Game/UI/Popups/PopupManager.h"
 
 #include <algorithm>
-#include <exception>
 
 #include <fmt/format.h>
 
@@ -10,6 +9,7 @@
 #include "Engine/Resources/Templates.h"
 #include "Engine/Scene/ComponentRegistry.h"
 #include "Engine/Scene/FieldVisitor.h"
+#include "Engine/Scene/HookGuard.h"
 #include "Engine/Scene/Instantiate.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Source/Core/Action.h"
@@ -23,21 +23,6 @@
 namespace game {
 
 ZK_REGISTER_COMPONENT(PopupManager);
-
-namespace {
-
-template <class F>
-void Guarded(const std::string& what, F&& call) {
-    try {
-        call();
-    } catch (const std::exception& e) {
-        engine::Log::Error(fmt::format("Exception in {}: {}", what, e.what()));
-    } catch (...) {
-        engine::Log::Error(fmt::format("Exception in {}", what));
-    }
-}
-
-}  // namespace
 
 AbstractPopupBase* PopupManager::Find(PopupType type) const {
     auto it = _popups.find(type);
@@ -176,7 +161,7 @@ void PopupManager::CloseAllEscapablePopups() {
     for (IPopup* popup : GetIsBackPopups()) {
         // An earlier close may have taken a later entry with it.
         if (popup->IsOpenOrOpening() || popup->IsShowed()) {
-            Guarded("closing an escapable popup", [popup] { popup->HandleCloseButton(); });
+            engine::GuardHook(*this, "CloseAllEscapablePopups", [popup] { popup->HandleCloseButton(); });
         }
     }
 }
@@ -207,7 +192,7 @@ void PopupManager::OnPopupShowed(PopupType type) {
 
 void PopupManager::AddToHistory(AbstractPopupBase& popup, PopupType type) {
     _popupHistory.emplace_back(&popup);
-    Guarded("a listener of the popup manager's show", [this, type] { OnShowPopup.Invoke(type); });
+    engine::GuardHook(*this, "OnShowPopup", [this, type] { OnShowPopup.Invoke(type); });
     if (popup.IsLockInput()) {
         if (InputService* input = GetInputService()) {
             input->LockInput(this);
@@ -222,7 +207,7 @@ void PopupManager::RemovePopupFromHistory(PopupType type) {
     UpdateLock();
     _lastOpenPopupType = _popupHistory.empty() ? PopupType::None : _popupHistory.back()->Type();
     LastClosedPopupType = type;
-    Guarded("a listener of the popup manager's close", [this, type] { OnClosePopup.Invoke(type); });
+    engine::GuardHook(*this, "OnClosePopup", [this, type] { OnClosePopup.Invoke(type); });
 }
 
 void PopupManager::UpdateLock() {

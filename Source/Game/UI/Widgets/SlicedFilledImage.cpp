@@ -192,24 +192,9 @@ void SlicedFilledImage::GenerateFilledSprite(engine::VertexHelper& vh, engine::V
         return;
     }
     if (fill < 1) {
-        switch (m_FillDirection) {
-            case FillDirection::Right:
-                max.x = min.x + (max.x - min.x) * fill;
-                uvMax.x = uvMin.x + (uvMax.x - uvMin.x) * fill;
-                break;
-            case FillDirection::Left:
-                min.x = max.x - (max.x - min.x) * fill;
-                uvMin.x = uvMax.x - (uvMax.x - uvMin.x) * fill;
-                break;
-            case FillDirection::Up:
-                max.y = min.y + (max.y - min.y) * fill;
-                uvMax.y = uvMin.y + (uvMax.y - uvMin.y) * fill;
-                break;
-            case FillDirection::Down:
-                min.y = max.y - (max.y - min.y) * fill;
-                uvMin.y = uvMax.y - (uvMax.y - uvMin.y) * fill;
-                break;
-        }
+        bool horizontal = m_FillDirection == FillDirection::Right || m_FillDirection == FillDirection::Left;
+        bool fromHigh = m_FillDirection == FillDirection::Left || m_FillDirection == FillDirection::Down;
+        engine::CutToFill(min, max, uvMin, uvMax, horizontal ? 0 : 1, fromHigh, fill);
     }
     int first = vh.CurrentVertCount();
     vh.AddVert({min.x, min.y, 0}, _color, {uvMin.x, uvMin.y});
