@@ -121,6 +121,15 @@ TEST_F(EffectOverlayTest, RewardsThatShowNothingStillTakeTheirSlot) {
     EXPECT_FALSE(container->IsQueueRunning());
 }
 
+TEST_F(EffectOverlayTest, ACounterStillHidesWhenTheCounterListChangesWhileItShows) {
+    Grant(Currency(CurrencyType::Hard, 3));
+    Step();
+    ASSERT_TRUE(Shows("Hard"));
+    _overlay->GetComponent<EffectOverlayContainer>()->Widgets().clear();
+    Seconds(3.1f);
+    EXPECT_FALSE(Shows("Hard"));
+}
+
 TEST_F(EffectOverlayTest, TheQueueWaitsOnGameTimeWhichStandsStillAtTimeScaleZero) {
     engine::Time::SetTimeScale(0);
     Grant(Currency(CurrencyType::Soft, 1));

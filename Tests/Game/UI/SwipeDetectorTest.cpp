@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Engine/Core/Math/Mathf.h"
+#include "Engine/Time/Time.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/RectMask2D.h"
 #include "Source/Game/UI/Pointer/LimitedElasticScrollRect.h"
@@ -78,8 +79,10 @@ TEST_F(SwipeDetectorTest, AMostlyVerticalDragIsASwipeAndAMostlyHorizontalOneScro
     }
 }
 
-TEST_F(SwipeDetectorTest, APressHeldStillIsOneUpwardSwipeAfterHalfASecond) {
+TEST_F(SwipeDetectorTest, APressHeldStillIsOneUpwardSwipeAfterHalfASecondOfRealTime) {
     _strip->Content->SetAnchoredPosition({-200, 0});
+    // The hold counts real time: it fires while the game is paused too.
+    engine::Time::SetTimeScale(0);
     MouseDown({200, 150});
     Step(28);
     EXPECT_TRUE(_swipes.empty());

@@ -194,10 +194,11 @@ void EffectOverlayContainer::PlayCounterAnimation(CurrencyType currencyType, int
         activeWidget->Action(true);
     }
     engine::Ref<EffectOverlayContainer> self(this);
-    // The widget is an element of _widgets, which stays as it is while the overlay lives.
-    _widgetDisableCoroutine = CoroutineHelper::After(activeWidget->Duration, [self, activeWidget] {
+    // What the hide needs is copied: the widget list may change while the counter shows.
+    BaseCounterAnimWidget shown = *activeWidget;
+    _widgetDisableCoroutine = CoroutineHelper::After(activeWidget->Duration, [self, shown]() mutable {
         if (self) {
-            HideWidget(*activeWidget);
+            HideWidget(shown);
         }
     });
     _onTop.Kill();
