@@ -1,14 +1,18 @@
 #pragma once
 
+#include "Engine/Input/IUiHitTarget.h"
 #include "Engine/Scene/Component.h"
 
 namespace engine {
 
-// Marks an interface element (an object with a RectTransform) as something the pointer can hit.
-class UiRaycastTarget : public Component {
+// Marks an interface element (an object with a RectTransform) as something the pointer can hit, without
+// drawing anything.
+class UiRaycastTarget : public Component, public IUiHitTarget {
 public:
-    // False: drawn, but the pointer goes through it.
+    // False: the pointer goes through it.
     bool RaycastTarget = true;
+
+    bool IsHitTarget() const override { return IsActiveAndEnabled() && RaycastTarget; }
 
     void Fields(FieldVisitor& visitor) override;
 };

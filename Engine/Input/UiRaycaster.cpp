@@ -1,10 +1,15 @@
 #include "Engine/Input/UiRaycaster.h"
 
 #include <algorithm>
+#include <tuple>
 
+#include "Engine/Core/InterfaceCast.h"
+#include "Engine/Input/IUiCanvas.h"
 #include "Engine/Input/IUiHitFilter.h"
-#include "Engine/Input/UiRaycastTarget.h"
+#include "Engine/Input/IUiHitGate.h"
+#include "Engine/Input/IUiHitTarget.h"
 #include "Engine/Scene/RectTransform.h"
+#include "Engine/Scene/RectTransformUtility.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Scene/SceneObject.h"
 
@@ -12,55 +17,112 @@ namespace engine {
 
 namespace {
 
-bool IsHit(const SceneObject& object, Vector2 point) {
-    auto* rect = dynamic_cast<const RectTransform*>(&object.GetTransform());
-    if (!rect) {
-        return false;
-    }
-    bool target = false;
-    for (UiRaycastTarget* t : object.GetComponents<UiRaycastTarget>()) {
-        if (t->IsEnabled() && t->RaycastTarget) {
-            target = true;
-            break;
+// The group an element is drawn with: its outermost canvas, or itself when it lies under none.
+struct DrawGroup {
+    bool ScreenSpace = true;
+    int SortingOrder = 0;
+    int FirstIndex = 0;
+    const Camera* EventCamera = nullptr;
+};
+
+struct Candidate {
+    SceneObject* Target;
+    DrawGroup Group;
+    int HierarchyIndex;
+};
+
+class Walker {
+public:
+    explicit Walker(Vector2 point) : _point(point) {}
+
+    std::vector<Candidate> Hits;
+
+    void Visit(SceneObject& object, const DrawGroup* group, std::vector<const IUiHitGate*>& gates) {
+        if (!object.ActiveInHierarchy()) {
+            return;
         }
+        int index = _index++;
+        DrawGroup own;
+        if (!group) {
+            if (IUiCanvas* canvas = FirstImplementing<IUiCanvas>(object)) {
+                if (!canvas->IsCanvasOn()) {
+                    return;
+                }
+                own = {canvas->IsScreenSpace(), canvas->IsScreenSpace() ? canvas->GetSortingOrder() : 0, index,
+                       canvas->IsScreenSpace() ? nullptr : canvas->GetEventCamera()};
+                group = &own;
+            }
+        } else if (IUiCanvas* nested = FirstImplementing<IUiCanvas>(object); nested && !nested->IsCanvasOn()) {
+            return;
+        }
+        size_t gateCount = gates.size();
+        ForEachImplementing<IUiHitGate>(object, [&](Component&, IUiHitGate& gate) { gates.push_back(&gate); });
+        DrawGroup loose{true, 0, index, nullptr};
+        const DrawGroup& drawn = group ? *group : loose;
+        if (IsHit(object, drawn.EventCamera, gates)) {
+            Hits.push_back({&object, drawn, index});
+        }
+        for (size_t i = 0; i < object.ChildCount(); ++i) {
+            Visit(object.GetChild(i), group, gates);
+        }
+        gates.resize(gateCount);
     }
-    if (!target || !UiRaycaster::ScreenRect(*rect).Contains(point)) {
-        return false;
-    }
-    for (IUiHitFilter* filter : object.GetComponents<IUiHitFilter>()) {
-        if (!filter->IsRaycastLocationValid(point)) {
+
+private:
+    bool IsHit(const SceneObject& object, const Camera* camera, const std::vector<const IUiHitGate*>& gates) {
+        auto* rect = dynamic_cast<const RectTransform*>(&object.GetTransform());
+        if (!rect) {
             return false;
         }
+        bool target = false;
+        ForEachImplementing<IUiHitTarget>(object, [&](Component&, IUiHitTarget& t) { target = target || t.IsHitTarget(); });
+        if (!target || !RectTransformUtility::RectangleContainsScreenPoint(*rect, _point, camera)) {
+            return false;
+        }
+        bool refused = false;
+        ForEachImplementing<IUiHitFilter>(object, [&](Component&, IUiHitFilter& filter) {
+            refused = refused || !filter.IsRaycastLocationValid(_point);
+        });
+        if (refused) {
+            return false;
+        }
+        for (const IUiHitGate* gate : gates) {
+            if (!gate->LetsHitThrough(_point, camera)) {
+                return false;
+            }
+        }
+        return true;
     }
-    return true;
-}
+
+    Vector2 _point;
+    int _index = 0;
+};
 
 }  // namespace
 
 Rect UiRaycaster::ScreenRect(const RectTransform& rect) {
-    auto corners = rect.GetWorldCorners();
-    Vector2 min = corners[0].XY();
-    Vector2 max = min;
-    for (const auto& c : corners) {
-        min = Vector2::Min(min, c.XY());
-        max = Vector2::Max(max, c.XY());
-    }
-    return Rect::MinMaxRect(min.x, min.y, max.x, max.y);
+    return RectTransformUtility::ScreenRect(rect, nullptr);
 }
 
 std::vector<UiRaycastResult> UiRaycaster::RaycastAll(Vector2 screenPosition) {
-    std::vector<UiRaycastResult> hits;
-    int drawIndex = 0;
+    Walker walker(screenPosition);
+    std::vector<const IUiHitGate*> gates;
     for (Scene* scene : SceneManager::GetLoadedScenes()) {
         for (SceneObject* root : scene->GetRootObjects()) {
-            root->VisitTree(false, [&](const SceneObject& object) {
-                if (IsHit(object, screenPosition)) {
-                    hits.push_back({const_cast<SceneObject*>(&object), drawIndex});
-                }
-                ++drawIndex;
-                return true;
-            });
+            walker.Visit(*root, nullptr, gates);
         }
+    }
+    auto key = [](const Candidate& c) {
+        return std::make_tuple(c.Group.ScreenSpace ? 1 : 0, c.Group.SortingOrder, c.Group.FirstIndex,
+                               c.HierarchyIndex);
+    };
+    std::stable_sort(walker.Hits.begin(), walker.Hits.end(),
+                     [&](const Candidate& a, const Candidate& b) { return key(a) < key(b); });
+    std::vector<UiRaycastResult> hits;
+    hits.reserve(walker.Hits.size());
+    int drawIndex = 0;
+    for (const Candidate& c : walker.Hits) {
+        hits.push_back({c.Target, drawIndex++, c.Group.EventCamera});
     }
     std::reverse(hits.begin(), hits.end());
     return hits;

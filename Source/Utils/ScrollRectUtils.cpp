@@ -1,5 +1,7 @@
 #include "Source/Utils/ScrollRectUtils.h"
 
+#include <algorithm>
+
 namespace game {
 
 float ScrollRectUtils::GetCenteringValue(ScrollRectCentering centering) {
@@ -26,6 +28,32 @@ engine::Vector3 ScrollRectUtils::GetWidgetWorldPoint(const engine::RectTransform
         return parent->TransformPoint(inParent);
     }
     return inParent;
+}
+
+engine::Vector2 ScrollRectUtils::GetRectNormalizedPosition(const engine::RectTransform& target,
+                                                           engine::ScrollRect& scrollRect,
+                                                           const engine::RectTransform& maskRect,
+                                                           ScrollRectCentering centering, engine::Vector3 shift) {
+    engine::Vector2 position = scrollRect.NormalizedPosition();
+    engine::Rect content = scrollRect.ContentBounds();
+    engine::Rect view = scrollRect.ViewBounds();
+    const engine::Transform& space = scrollRect.GetTransform();
+    engine::Vector3 targetPoint = space.InverseTransformPoint(GetWidgetWorldPoint(target, centering, shift));
+    engine::Vector3 maskPoint = space.InverseTransformPoint(GetWidgetWorldPoint(maskRect, centering, {}));
+    bool scrolls[2] = {scrollRect.Horizontal, scrollRect.Vertical};
+    for (int axis = 0; axis < 2; ++axis) {
+        float hidden = content.Size()[axis] - view.Size()[axis];
+        // Content that fits has nowhere to scroll: its position stays.
+        if (!scrolls[axis] || hidden <= 0) {
+            continue;
+        }
+        float d = (axis == 0 ? maskPoint.x - targetPoint.x : maskPoint.y - targetPoint.y);
+        position[axis] -= d / hidden;
+    }
+    if (scrollRect.Movement != engine::ScrollRect::MovementType::Unrestricted) {
+        position = {std::clamp(position.x, 0.0f, 1.0f), std::clamp(position.y, 0.0f, 1.0f)};
+    }
+    return position;
 }
 
 engine::Vector3 ScrollRectUtils::GetWorldPointInWidget(const engine::RectTransform& target,

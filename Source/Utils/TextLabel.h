@@ -1,17 +1,10 @@
 #pragma once
 
-#include <string>
-
-#include "Engine/Scene/Component.h"
+#include "Engine/UI/TextLabel.h"
 
 namespace game {
 
-// A text shown by the interface. It only holds its text until the interface draws it.
-class TextLabel : public engine::Component {
-public:
-    std::string Text;
-
-    void Fields(engine::FieldVisitor& visitor) override;
-};
+// The interface's text label.
+using TextLabel = engine::TextLabel;
 
 }  // namespace game

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <string>
+
+#include "Engine/Core/Math/Vector2.h"
+#include "Engine/Input/Input.h"
+#include "Engine/Scene/RectTransform.h"
+#include "Engine/Scene/SceneObject.h"
+#include "Engine/UI/Canvas.h"
+#include "Engine/UI/UiSystem.h"
+#include "Tests/Support/EngineTest.h"
+
+namespace zktest {
+
+// A fresh world with a screen-space canvas over the default 1080 x 1920 screen (scale 1, so canvas units are
+// screen pixels), kept across scene loads, and helpers to lay out elements and to press the mouse.
+class UiTest : public EngineTest {
+protected:
+    UiTest() {
+        _canvas = engine::SceneObject::CreateWithRect("Canvas");
+        CanvasObject().AddComponent<engine::Canvas>();
+        _canvas->DontDestroyOnLoad();
+    }
+
+    engine::SceneObject& CanvasObject() { return *_canvas; }
+    engine::Canvas& RootCanvas() { return *_canvas->GetComponent<engine::Canvas>(); }
+
+    static engine::RectTransform& RectOf(engine::SceneObject& o) {
+        return dynamic_cast<engine::RectTransform&>(o.GetTransform());
+    }
+
+    // An element whose lower left corner sits at min from its parent's lower left corner (screen pixels
+    // under the canvas).
+    engine::SceneObject& Element(const std::string& name, engine::Vector2 min, engine::Vector2 size,
+                                 engine::SceneObject* parent = nullptr) {
+        engine::Ref<engine::SceneObject> o = engine::SceneObject::CreateWithRect(name, parent ? parent : &*_canvas);
+        auto& rect = RectOf(*o);
+        rect.SetAnchorMin({0, 0});
+        rect.SetAnchorMax({0, 0});
+        rect.SetPivot({0, 0});
+        rect.SetSizeDelta(size);
+        rect.SetAnchoredPosition(min);
+        return *o;
+    }
+
+    template <class T>
+    T& ElementWith(const std::string& name, engine::Vector2 min, engine::Vector2 size,
+                   engine::SceneObject* parent = nullptr) {
+        return Element(name, min, size, parent).AddComponent<T>();
+    }
+
+    void MouseDown(engine::Vector2 p) {
+        engine::Input::FeedMousePosition(p);
+        engine::Input::FeedMouseButton(0, true);
+        Step();
+    }
+    void MouseMove(engine::Vector2 p) {
+        engine::Input::FeedMousePosition(p);
+        Step();
+    }
+    void MouseUp(engine::Vector2 p) {
+        engine::Input::FeedMousePosition(p);
+        engine::Input::FeedMouseButton(0, false);
+        Step();
+    }
+    void Click(engine::Vector2 p) {
+        MouseDown(p);
+        MouseUp(p);
+    }
+    // Presses at from, moves to to in the given number of frames, releases there.
+    void Drag(engine::Vector2 from, engine::Vector2 to, int steps = 4) {
+        MouseDown(from);
+        for (int i = 1; i <= steps; ++i) {
+            MouseMove(from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)));
+        }
+        MouseUp(to);
+    }
+
+private:
+    engine::Ref<engine::SceneObject> _canvas;
+};
+
+}  // namespace zktest
