@@ -1,10 +1,12 @@
-// Saving the progress record: our serialiser against nlohmann's plain dump of the same JSON, the scramble on
-// top, and what a save costs the main thread (serialising and queueing) against the whole save.
+// Saving and loading the progress record: our writer against the JSON library's dump of the same document,
+// the scramble on top, what a save costs the main thread against the whole save, and loading a record whose
+// dictionary grows (the cost per entry must not grow with it).
 
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "Engine/Storage/DataFolder.h"
@@ -56,16 +58,39 @@ game::ProgressData PlayedProgress() {
     return p;
 }
 
-void BM_SerializeProgress100Levels(benchmark::State& state) {
+void BM_SaveSerialize_Ours(benchmark::State& state) {
     const game::ProgressData progress = PlayedProgress();
     for (auto _ : state) {
         std::string text = game::SerializationFactory::SerializeWithSettings(progress);
         benchmark::DoNotOptimize(text);
     }
 }
-BENCHMARK(BM_SerializeProgress100Levels);
+BENCHMARK(BM_SaveSerialize_Ours);
 
-void BM_SerializeAndScrambleProgress100Levels(benchmark::State& state) {
+// The floor: the library dumping the finished document of the same JSON, with no record to walk.
+void BM_SaveSerialize_Baseline(benchmark::State& state) {
+    const nlohmann::ordered_json document =
+        nlohmann::ordered_json::parse(game::SerializationFactory::SerializeWithSettings(PlayedProgress()));
+    for (auto _ : state) {
+        std::string text = document.dump();
+        benchmark::DoNotOptimize(text);
+    }
+}
+BENCHMARK(BM_SaveSerialize_Baseline);
+
+// The scramble alone: decode, XOR, encode and Base64 in one pass over the record's text.
+void BM_SaveScramble(benchmark::State& state) {
+    const std::string text = game::SerializationFactory::SerializeWithSettings(PlayedProgress());
+    const game::Encryptor encryptor(Key);
+    for (auto _ : state) {
+        std::string scrambled = encryptor.Encrypt(text);
+        benchmark::DoNotOptimize(scrambled);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_SaveScramble);
+
+void BM_SaveSerializeAndScramble(benchmark::State& state) {
     const game::ProgressData progress = PlayedProgress();
     const game::Encryptor encryptor(Key);
     for (auto _ : state) {
@@ -73,17 +98,28 @@ void BM_SerializeAndScrambleProgress100Levels(benchmark::State& state) {
         benchmark::DoNotOptimize(text);
     }
 }
-BENCHMARK(BM_SerializeAndScrambleProgress100Levels);
+BENCHMARK(BM_SaveSerializeAndScramble);
 
-// The floor: dumping the finished JSON document, with no record to walk.
-void BM_NlohmannDumpOfTheSameJson(benchmark::State& state) {
-    const game::SaveJson document = game::ToSaveJson(PlayedProgress());
-    for (auto _ : state) {
-        std::string text = document.dump();
-        benchmark::DoNotOptimize(text);
+// Unscrambling, parsing and filling a record whose "KeyValueData" holds range(0) entries.
+void BM_LoadProgressKeyValues(benchmark::State& state) {
+    game::ProgressData progress = PlayedProgress();
+    for (int64_t i = 0; i < state.range(0); ++i) {
+        progress.KeyValueData.Set("feature_" + std::to_string(i), "1");
     }
+    const game::Encryptor encryptor(Key);
+    const std::string file = encryptor.Encrypt(game::SerializationFactory::SerializeWithSettings(progress));
+    for (auto _ : state) {
+        auto loaded =
+            game::SerializationFactory::DeserializeWithSettings<game::ProgressData>(encryptor.Decrypt(file));
+        benchmark::DoNotOptimize(loaded);
+    }
+    state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_NlohmannDumpOfTheSameJson);
+BENCHMARK(BM_LoadProgressKeyValues)
+    ->RangeMultiplier(10)
+    ->Range(1'000, 100'000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
 
 class TempDataFolder {
 public:

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 
+#include "Source/Serialization/TextUnits.h"
+
 namespace game {
 
 namespace {
@@ -27,33 +29,21 @@ constexpr std::array<int8_t, 256> DecodeTable = MakeDecodeTable();
 std::string Base64::Encode(std::string_view bytes) {
     std::string out;
     out.reserve((bytes.size() + 2) / 3 * 4);
-    size_t i = 0;
-    for (; i + 3 <= bytes.size(); i += 3) {
-        const uint32_t block = (static_cast<uint8_t>(bytes[i]) << 16) |
-                               (static_cast<uint8_t>(bytes[i + 1]) << 8) | static_cast<uint8_t>(bytes[i + 2]);
-        out.push_back(Alphabet[(block >> 18) & 0x3F]);
-        out.push_back(Alphabet[(block >> 12) & 0x3F]);
-        out.push_back(Alphabet[(block >> 6) & 0x3F]);
-        out.push_back(Alphabet[block & 0x3F]);
+    Writer writer(out);
+    for (char byte : bytes) {
+        writer.Push(static_cast<uint8_t>(byte));
     }
-    const size_t rest = bytes.size() - i;
-    if (rest == 1) {
-        const uint32_t block = static_cast<uint8_t>(bytes[i]) << 16;
-        out.push_back(Alphabet[(block >> 18) & 0x3F]);
-        out.push_back(Alphabet[(block >> 12) & 0x3F]);
-        out.append("==");
-    } else if (rest == 2) {
-        const uint32_t block =
-            (static_cast<uint8_t>(bytes[i]) << 16) | (static_cast<uint8_t>(bytes[i + 1]) << 8);
-        out.push_back(Alphabet[(block >> 18) & 0x3F]);
-        out.push_back(Alphabet[(block >> 12) & 0x3F]);
-        out.push_back(Alphabet[(block >> 6) & 0x3F]);
-        out.push_back('=');
-    }
+    writer.Finish();
     return out;
 }
 
 std::optional<std::string> Base64::Decode(std::string_view text) {
+    while (!text.empty() && TextUnits::IsSpace(text.front())) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && TextUnits::IsSpace(text.back())) {
+        text.remove_suffix(1);
+    }
     if (text.size() % 4 != 0) {
         return std::nullopt;
     }
@@ -92,6 +82,36 @@ std::optional<std::string> Base64::Decode(std::string_view text) {
         }
     }
     return out;
+}
+
+void Base64::Writer::EmitBlock() {
+    if (_used + 4 > ChunkSize) {
+        _out.append(_chunk, _used);
+        _used = 0;
+    }
+    const uint32_t block = _block;
+    _chunk[_used] = Alphabet[(block >> 18) & 0x3F];
+    _chunk[_used + 1] = Alphabet[(block >> 12) & 0x3F];
+    _chunk[_used + 2] = Alphabet[(block >> 6) & 0x3F];
+    _chunk[_used + 3] = Alphabet[block & 0x3F];
+    _used += 4;
+    _block = 0;
+    _count = 0;
+}
+
+void Base64::Writer::Finish() {
+    const int count = _count;
+    if (count > 0) {
+        _block <<= 8 * (3 - count);
+        EmitBlock();
+        // One byte fills two characters, two bytes three; the rest of the block is fill.
+        _chunk[_used - 1] = '=';
+        if (count == 1) {
+            _chunk[_used - 2] = '=';
+        }
+    }
+    _out.append(_chunk, _used);
+    _used = 0;
 }
 
 }  // namespace game

@@ -4,9 +4,7 @@
 
 #include <chrono>
 #include <cstdint>
-#include <limits>
-
-#include "Engine/Time/DeviceClock.h"
+#include <iterator>
 
 namespace game {
 
@@ -44,24 +42,25 @@ bool Expect(std::string_view text, size_t& pos, char c) {
     return false;
 }
 
-// Ticks since 1970 to a DateTime, clamped to its range.
-DateTime FromTicks(int64_t ticks) {
-    constexpr int64_t MinTicks = duration_cast<Ticks>(DateTime::duration::min()).count() + 1;
-    constexpr int64_t MaxTicks = duration_cast<Ticks>(DateTime::duration::max()).count() - 1;
+using TimePoint = SavedDateTime::TimePoint;
+
+// Ticks since 1970 to a time point, clamped to its range.
+TimePoint FromTicks(int64_t ticks) {
+    constexpr int64_t MinTicks = duration_cast<Ticks>(TimePoint::duration::min()).count() + 1;
+    constexpr int64_t MaxTicks = duration_cast<Ticks>(TimePoint::duration::max()).count() - 1;
     if (ticks <= MinTicks) {
-        return DateTime::min();
+        return TimePoint::min();
     }
     if (ticks >= MaxTicks) {
-        return DateTime::max();
+        return TimePoint::max();
     }
-    return DateTime(duration_cast<DateTime::duration>(Ticks(ticks)));
+    return TimePoint(duration_cast<TimePoint::duration>(Ticks(ticks)));
 }
 
-}  // namespace
-
-std::string DateTimeText::Format(DateTime time) {
-    if (time == DateTime::min()) {
-        return std::string(MinimumText);
+void AppendReading(std::string& out, TimePoint time) {
+    if (time == TimePoint::min()) {
+        out += MinimumText;
+        return;
     }
     const auto ticks = duration_cast<Ticks>(time.time_since_epoch());
     const auto day = floor<days>(ticks);
@@ -69,19 +68,52 @@ std::string DateTimeText::Format(DateTime time) {
     const int64_t inDay = (ticks - duration_cast<Ticks>(day)).count();
     const int64_t seconds = inDay / 10'000'000;
     const int64_t fraction = inDay % 10'000'000;
-    std::string out = fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}", static_cast<int>(date.year()),
-                                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
-                                  seconds / 3600, (seconds / 60) % 60, seconds % 60);
+    fmt::format_to(std::back_inserter(out), "{:04}-{:02}-{:02}T{:02}:{:02}:{:02}",
+                   static_cast<int>(date.year()), static_cast<unsigned>(date.month()),
+                   static_cast<unsigned>(date.day()), seconds / 3600, (seconds / 60) % 60, seconds % 60);
     if (fraction != 0) {
-        std::string digits = fmt::format("{:07}", fraction);
-        digits.erase(digits.find_last_not_of('0') + 1);
+        char digits[8];
+        int64_t rest = fraction;
+        for (int i = 6; i >= 0; --i) {
+            digits[i] = static_cast<char>('0' + rest % 10);
+            rest /= 10;
+        }
+        size_t length = 7;
+        while (digits[length - 1] == '0') {
+            --length;
+        }
         out += '.';
-        out += digits;
+        out.append(digits, length);
     }
+}
+
+}  // namespace
+
+std::string DateTimeText::Format(const SavedDateTime& time) {
+    std::string out;
+    Append(out, time);
     return out;
 }
 
-std::optional<DateTime> DateTimeText::Parse(std::string_view text) {
+void DateTimeText::Append(std::string& out, const SavedDateTime& time) {
+    AppendReading(out, time.Value);
+    switch (time.Kind) {
+        case DateTimeKind::Utc:
+            out += 'Z';
+            break;
+        case DateTimeKind::Local: {
+            const int64_t minutes = time.Offset.count();
+            const int64_t size = minutes < 0 ? -minutes : minutes;
+            fmt::format_to(std::back_inserter(out), "{}{:02}:{:02}", minutes < 0 ? '-' : '+', size / 60,
+                           size % 60);
+            break;
+        }
+        case DateTimeKind::Unspecified:
+            break;
+    }
+}
+
+std::optional<SavedDateTime> DateTimeText::Parse(std::string_view text) {
     size_t pos = 0;
     int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
     if (!ReadDigits(text, pos, 4, year) || !Expect(text, pos, '-') || !ReadDigits(text, pos, 2, month) ||
@@ -117,10 +149,10 @@ std::optional<DateTime> DateTimeText::Parse(std::string_view text) {
         ticks += fraction;
     }
     if (pos == text.size()) {
-        return FromTicks(ticks);
+        return SavedDateTime(FromTicks(ticks));
     }
     if (Expect(text, pos, 'Z')) {
-        return pos == text.size() ? std::optional(FromTicks(ticks)) : std::nullopt;
+        return pos == text.size() ? std::optional(SavedDateTime::Utc(FromTicks(ticks))) : std::nullopt;
     }
     const char sign = text[pos++];
     int offsetHours = 0, offsetMinutes = 0;
@@ -129,9 +161,8 @@ std::optional<DateTime> DateTimeText::Parse(std::string_view text) {
         offsetMinutes > 59) {
         return std::nullopt;
     }
-    constexpr int64_t TicksPerMinute = int64_t{600'000'000};
-    const int64_t offset = (sign == '-' ? -1 : 1) * (offsetHours * 60 + offsetMinutes) * TicksPerMinute;
-    return FromTicks(ticks - offset + engine::DeviceClock::ZoneOffset().count() * TicksPerMinute);
+    const int offset = (sign == '-' ? -1 : 1) * (offsetHours * 60 + offsetMinutes);
+    return SavedDateTime::Local(FromTicks(ticks), std::chrono::minutes(offset));
 }
 
 }  // namespace game

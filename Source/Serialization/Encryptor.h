@@ -7,8 +7,9 @@
 namespace game {
 
 // Scrambles save texts with the installation's key: the 16-bit text units are XORed with the key's units and
-// framed by two fixed markers, then the UTF-8 bytes are written as Base64. Holds no changing state, so one
-// instance serves every thread.
+// framed by two fixed markers, then the UTF-8 bytes are written as Base64. A key outside ASCII can leave a
+// surrogate without its partner; its bytes are then its own three-byte form (TextUnits::ToScrambledUtf8), so
+// such a save still reads back. Holds no changing state, so one instance serves every thread.
 class Encryptor {
 public:
     // The framing markers, before scrambling. Saved files hold them: never change them.
@@ -20,7 +21,7 @@ public:
 
     // Unit i of the result is unit i of the text XOR unit (i mod key length) of the key. Its own inverse.
     static std::u16string XOREncrypt(std::u16string_view text, std::u16string_view key);
-    // The same on UTF-8 texts.
+    // The same on UTF-8 texts; a lone surrogate that the key leaves keeps its own three-byte form.
     static std::string XOREncrypt(std::string_view text, std::string_view key);
 
     // A blank text comes back unchanged.

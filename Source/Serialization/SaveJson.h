@@ -15,32 +15,32 @@
 #include <type_traits>
 #include <vector>
 
-#include "Source/Game/Ads/CooldownAdsOfferType.h"
-#include "Source/Game/DailyReward/RewardItemState.h"
-#include "Source/Game/Logic/BuildingType.h"
-#include "Source/Game/Logic/ContentUnlock/FeatureContentType.h"
-#include "Source/Game/Logic/CurrencyType.h"
-#include "Source/Game/Logic/PowerUps/PowerUpType.h"
-#include "Source/Game/Logic/ResourceType.h"
-#include "Source/Game/Logic/TokenType.h"
-#include "Source/Game/Logic/UnitType.h"
+#include "Engine/Core/JsonText.h"
 #include "Source/Serialization/DateTimeText.h"
 #include "Source/Serialization/EnumNames.h"
 #include "Source/Serialization/OrderedDictionary.h"
-#include "Source/Shop/ManagerOfferType.h"
+#include "Source/Serialization/SaveJsonObject.h"
+#include "Source/Serialization/SaveText.h"
+#include "Source/Serialization/SavedDateTime.h"
 
-// The JSON form shared by every saved record. Each record has one to_json/from_json pair written with
-// WriteMember/ReadMember against its key table:
-// - members are written in declaration order under their keys; the document is compact, with no type names;
+// The JSON form shared by every saved record. Each record lists its members once, in order, under their
+// keys, in a member template
+//   template <class Io> void Members(Io& io) { io("UD", UnixDate); ... }
+// which drives both writing (straight to text, MemberWriter) and reading (from the parsed document,
+// MemberReader), so a key can never be written one way and read another.
+// - members are written in that order under their keys; the document is compact, with no type names;
 // - on reading, a missing key keeps the constructor's value, an unknown key is ignored, and null makes a
 //   text, list, dictionary or record absent (empty); null for a number, bool, enumeration or date fails;
 // - enumeration values are integers; dictionary keys are text: integers in decimal, enumerations by member
 //   name (a member name or a number is read);
-// - floats are written with their shortest exact text and always a decimal point (100 as 100.0).
-// Anything that does not fit throws SaveFormatError naming the keys on the way.
+// - floats are written with their shortest exact text and always a decimal point (100 as 100.0);
+// - date-times keep their kind: "Z" for UTC, the offset for a local value, nothing for an unspecified one.
+// Anything that does not fit throws SaveFormatError naming the keys on the way; text from the file is
+// quoted by at most a short excerpt.
 namespace game {
 
-using SaveJson = nlohmann::ordered_json;
+// A parsed save: objects keep the order of the text, and large ones are indexed, so reading stays linear.
+using SaveJson = nlohmann::basic_json<SaveJsonObject>;
 
 class SaveFormatError : public std::runtime_error {
 public:
@@ -49,8 +49,28 @@ public:
 
 namespace savejson {
 
+class MemberReader;
+class MemberWriter;
+
+// A saved record: a class that lists its members once.
+template <class T>
+concept Record = std::is_class_v<T> && std::is_default_constructible_v<T> &&
+    requires(T& t, MemberReader& r, MemberWriter& w) {
+    t.Members(r);
+    t.Members(w);
+};
+
+// Text from the file, for an error message: a short excerpt in quotes.
+inline std::string Quote(std::string_view text) {
+    return "\"" + engine::JsonText::Excerpt(text) + "\"";
+}
+
 [[noreturn]] inline void Mismatch(const char* expected, const SaveJson& found) {
     throw SaveFormatError(fmt::format("expected {}, found {}", expected, found.type_name()));
+}
+
+[[noreturn]] inline void NullValue() {
+    throw SaveFormatError("null where a value is required");
 }
 
 template <class T>
@@ -81,21 +101,22 @@ T ReadInteger(const SaveJson& j) {
 }
 
 // A float goes through its own shortest text, so that 0.1f is written 0.1 and reads back as the same float.
-inline SaveJson WriteFloating(double value, bool single) {
+// Values that JSON has no number for are written as the texts "NaN", "Infinity" and "-Infinity".
+inline void AppendFloating(std::string& out, double value, bool single) {
     if (std::isnan(value)) {
-        return "NaN";
+        out.append("\"NaN\"");
+        return;
     }
     if (std::isinf(value)) {
-        return value > 0 ? "Infinity" : "-Infinity";
+        out.append(value > 0 ? "\"Infinity\"" : "\"-Infinity\"");
+        return;
     }
-    if (!single) {
-        return value;
+    if (single) {
+        char buffer[32];
+        auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, static_cast<float>(value));
+        std::from_chars(buffer, end, value);
     }
-    char buffer[32];
-    auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, static_cast<float>(value));
-    double exact = value;
-    std::from_chars(buffer, end, exact);
-    return exact;
+    savetext::AppendDouble(out, value);
 }
 
 inline double ReadFloating(const SaveJson& j) {
@@ -117,30 +138,20 @@ inline double ReadFloating(const SaveJson& j) {
     Mismatch("a number", j);
 }
 
-[[noreturn]] inline void NullValue() {
-    throw SaveFormatError("null where a value is required");
-}
-
-// How one type is written and read. The primary template serves records through their to_json/from_json.
+// How one type is written (appended as text) and read (from the parsed document).
 template <class T, class Enable = void>
-struct Codec {
-    static SaveJson Write(const T& value) {
-        SaveJson j = SaveJson::object();
-        to_json(j, value);
-        return j;
-    }
-    static void Read(const SaveJson& j, T& value) {
-        if (!j.is_object()) {
-            Mismatch("an object", j);
-        }
-        from_json(j, value);
-    }
+struct Codec;
+
+template <Record T>
+struct Codec<T> {
+    static void Write(std::string& out, const T& value);
+    static void Read(const SaveJson& j, T& value);
     static void ReadNull(T& value) { value = T{}; }
 };
 
 template <>
 struct Codec<bool> {
-    static SaveJson Write(bool value) { return value; }
+    static void Write(std::string& out, bool value) { savetext::AppendBool(out, value); }
     static void Read(const SaveJson& j, bool& value) {
         if (!j.is_boolean()) {
             Mismatch("a boolean", j);
@@ -152,14 +163,14 @@ struct Codec<bool> {
 
 template <class T>
 struct Codec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
-    static SaveJson Write(T value) { return value; }
+    static void Write(std::string& out, T value) { savetext::AppendInteger(out, value); }
     static void Read(const SaveJson& j, T& value) { value = ReadInteger<T>(j); }
     static void ReadNull(T&) { NullValue(); }
 };
 
 template <class T>
 struct Codec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
-    static SaveJson Write(T value) { return WriteFloating(value, std::is_same_v<T, float>); }
+    static void Write(std::string& out, T value) { AppendFloating(out, value, std::is_same_v<T, float>); }
     static void Read(const SaveJson& j, T& value) { value = static_cast<T>(ReadFloating(j)); }
     static void ReadNull(T&) { NullValue(); }
 };
@@ -168,13 +179,16 @@ struct Codec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
 template <class T>
 struct Codec<T, std::enable_if_t<std::is_enum_v<T>>> {
     using Underlying = std::underlying_type_t<T>;
-    static SaveJson Write(T value) { return static_cast<Underlying>(value); }
+    static void Write(std::string& out, T value) {
+        savetext::AppendInteger(out, static_cast<Underlying>(value));
+    }
     static void Read(const SaveJson& j, T& value) {
         if constexpr (NamedEnum<T>) {
             if (j.is_string()) {
-                const auto parsed = EnumFromName<T>(j.get_ref<const std::string&>());
+                const auto& text = j.get_ref<const std::string&>();
+                const auto parsed = EnumFromName<T>(text);
                 if (!parsed) {
-                    throw SaveFormatError(fmt::format("{} names no member", j.dump()));
+                    throw SaveFormatError(fmt::format("{} names no member", Quote(text)));
                 }
                 value = *parsed;
                 return;
@@ -187,7 +201,7 @@ struct Codec<T, std::enable_if_t<std::is_enum_v<T>>> {
 
 template <>
 struct Codec<std::string> {
-    static SaveJson Write(const std::string& value) { return value; }
+    static void Write(std::string& out, const std::string& value) { savetext::AppendString(out, value); }
     static void Read(const SaveJson& j, std::string& value) {
         if (!j.is_string()) {
             Mismatch("a string", j);
@@ -200,8 +214,12 @@ struct Codec<std::string> {
 // A text that may be absent (null in the file).
 template <>
 struct Codec<std::optional<std::string>> {
-    static SaveJson Write(const std::optional<std::string>& value) {
-        return value ? SaveJson(*value) : SaveJson(nullptr);
+    static void Write(std::string& out, const std::optional<std::string>& value) {
+        if (value) {
+            savetext::AppendString(out, *value);
+        } else {
+            savetext::AppendNull(out);
+        }
     }
     static void Read(const SaveJson& j, std::optional<std::string>& value) {
         std::string text;
@@ -212,25 +230,34 @@ struct Codec<std::optional<std::string>> {
 };
 
 template <>
-struct Codec<DateTime> {
-    static SaveJson Write(DateTime value) { return DateTimeText::Format(value); }
-    static void Read(const SaveJson& j, DateTime& value) {
+struct Codec<SavedDateTime> {
+    static void Write(std::string& out, const SavedDateTime& value) {
+        out.push_back('"');
+        DateTimeText::Append(out, value);
+        out.push_back('"');
+    }
+    static void Read(const SaveJson& j, SavedDateTime& value) {
         if (!j.is_string()) {
             Mismatch("a date-time text", j);
         }
-        const auto parsed = DateTimeText::Parse(j.get_ref<const std::string&>());
+        const auto& text = j.get_ref<const std::string&>();
+        const auto parsed = DateTimeText::Parse(text);
         if (!parsed) {
-            throw SaveFormatError(fmt::format("{} is not a date-time", j.dump()));
+            throw SaveFormatError(fmt::format("{} is not a date-time", Quote(text)));
         }
         value = *parsed;
     }
-    static void ReadNull(DateTime&) { NullValue(); }
+    static void ReadNull(SavedDateTime&) { NullValue(); }
 };
 
 template <class T>
 struct Codec<std::shared_ptr<T>> {
-    static SaveJson Write(const std::shared_ptr<T>& value) {
-        return value ? Codec<T>::Write(*value) : SaveJson(nullptr);
+    static void Write(std::string& out, const std::shared_ptr<T>& value) {
+        if (value) {
+            Codec<T>::Write(out, *value);
+        } else {
+            savetext::AppendNull(out);
+        }
     }
     static void Read(const SaveJson& j, std::shared_ptr<T>& value) {
         auto fresh = std::make_shared<T>();
@@ -240,14 +267,29 @@ struct Codec<std::shared_ptr<T>> {
     static void ReadNull(std::shared_ptr<T>& value) { value.reset(); }
 };
 
+// One value of a list or dictionary, null included.
 template <class T>
-struct Codec<std::vector<T>> {
-    static SaveJson Write(const std::vector<T>& values) {
-        SaveJson j = SaveJson::array();
+void ReadValue(const SaveJson& j, T& value) {
+    if (j.is_null()) {
+        Codec<T>::ReadNull(value);
+    } else {
+        Codec<T>::Read(j, value);
+    }
+}
+
+template <class T>
+struct ListCodec {
+    static void Write(std::string& out, const std::vector<T>& values) {
+        out.push_back('[');
+        bool first = true;
         for (const auto& value : values) {
-            j.push_back(Codec<T>::Write(value));
+            if (!first) {
+                out.push_back(',');
+            }
+            first = false;
+            Codec<T>::Write(out, value);
         }
-        return j;
+        out.push_back(']');
     }
     static void Read(const SaveJson& j, std::vector<T>& values) {
         if (!j.is_array()) {
@@ -258,11 +300,7 @@ struct Codec<std::vector<T>> {
         for (size_t i = 0; i < j.size(); ++i) {
             T item{};
             try {
-                if (j[i].is_null()) {
-                    Codec<T>::ReadNull(item);
-                } else {
-                    Codec<T>::Read(j[i], item);
-                }
+                ReadValue(j[i], item);
             } catch (const std::exception& e) {
                 throw SaveFormatError(fmt::format("[{}]: {}", i, e.what()));
             }
@@ -273,24 +311,47 @@ struct Codec<std::vector<T>> {
     static void ReadNull(std::vector<T>& values) { values.clear(); }
 };
 
+template <class T>
+struct Codec<std::vector<T>> : ListCodec<T> {};
+
+// A two-dimensional array of booleans: an array of rows, all of one length.
+template <>
+struct Codec<std::vector<std::vector<bool>>> : ListCodec<std::vector<bool>> {
+    static void Read(const SaveJson& j, std::vector<std::vector<bool>>& rows) {
+        std::vector<std::vector<bool>> read;
+        ListCodec::Read(j, read);
+        for (const auto& row : read) {
+            if (row.size() != read.front().size()) {
+                throw SaveFormatError("the rows differ in length");
+            }
+        }
+        rows = std::move(read);
+    }
+};
+
 // Dictionary keys as text.
 template <class K, class Enable = void>
 struct KeyCodec;
 
 template <>
 struct KeyCodec<std::string> {
-    static std::string Write(const std::string& key) { return key; }
+    static void Write(std::string& out, const std::string& key) { savetext::AppendString(out, key); }
     static std::string Read(const std::string& text) { return text; }
 };
 
 template <class K>
 struct KeyCodec<K, std::enable_if_t<std::is_integral_v<K> && !std::is_same_v<K, bool>>> {
-    static std::string Write(K key) { return std::to_string(key); }
+    static void Write(std::string& out, K key) {
+        out.push_back('"');
+        savetext::AppendInteger(out, key);
+        out.push_back('"');
+    }
     static K Read(const std::string& text) {
         K key{};
         auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), key);
         if (error != std::errc() || end != text.data() + text.size() || text.empty()) {
-            throw SaveFormatError(fmt::format("the key \"{}\" is not a {}-bit integer", text, sizeof(K) * 8));
+            throw SaveFormatError(
+                fmt::format("the key {} is not a {}-bit integer", Quote(text), sizeof(K) * 8));
         }
         return key;
     }
@@ -298,11 +359,22 @@ struct KeyCodec<K, std::enable_if_t<std::is_integral_v<K> && !std::is_same_v<K, 
 
 template <class K>
 struct KeyCodec<K, std::enable_if_t<NamedEnum<K>>> {
-    static std::string Write(K key) { return EnumToName(key); }
+    static void Write(std::string& out, K key) {
+        for (const auto& [member, name] : EnumNames<K>::Entries) {
+            if (member == key) {
+                savetext::AppendString(out, name);
+                return;
+            }
+        }
+        // A value that names no member is written as its number.
+        out.push_back('"');
+        savetext::AppendInteger(out, static_cast<std::underlying_type_t<K>>(key));
+        out.push_back('"');
+    }
     static K Read(const std::string& text) {
         const auto parsed = EnumFromName<K>(text);
         if (!parsed) {
-            throw SaveFormatError(fmt::format("the key \"{}\" names no member", text));
+            throw SaveFormatError(fmt::format("the key {} names no member", Quote(text)));
         }
         return *parsed;
     }
@@ -310,12 +382,19 @@ struct KeyCodec<K, std::enable_if_t<NamedEnum<K>>> {
 
 template <class K, class V>
 struct Codec<OrderedDictionary<K, V>> {
-    static SaveJson Write(const OrderedDictionary<K, V>& values) {
-        SaveJson j = SaveJson::object();
+    static void Write(std::string& out, const OrderedDictionary<K, V>& values) {
+        out.push_back('{');
+        bool first = true;
         for (const auto& [key, value] : values) {
-            j[KeyCodec<K>::Write(key)] = Codec<V>::Write(value);
+            if (!first) {
+                out.push_back(',');
+            }
+            first = false;
+            KeyCodec<K>::Write(out, key);
+            out.push_back(':');
+            Codec<V>::Write(out, value);
         }
-        return j;
+        out.push_back('}');
     }
     static void Read(const SaveJson& j, OrderedDictionary<K, V>& values) {
         if (!j.is_object()) {
@@ -325,14 +404,10 @@ struct Codec<OrderedDictionary<K, V>> {
         for (const auto& [name, item] : j.items()) {
             try {
                 V value{};
-                if (item.is_null()) {
-                    Codec<V>::ReadNull(value);
-                } else {
-                    Codec<V>::Read(item, value);
-                }
+                ReadValue(item, value);
                 read.Set(KeyCodec<K>::Read(name), std::move(value));
             } catch (const std::exception& e) {
-                throw SaveFormatError(fmt::format("{}: {}", name, e.what()));
+                throw SaveFormatError(fmt::format("{}: {}", Quote(name), e.what()));
             }
         }
         values = std::move(read);
@@ -340,13 +415,8 @@ struct Codec<OrderedDictionary<K, V>> {
     static void ReadNull(OrderedDictionary<K, V>& values) { values.Clear(); }
 };
 
-}  // namespace savejson
-
-template <class T>
-void WriteMember(SaveJson& j, const char* key, const T& value) {
-    j[key] = savejson::Codec<T>::Write(value);
-}
-
+// Reads one member of an object: a missing key keeps the value, null empties it (or fails, for values that
+// can't be absent). Failures name the key.
 template <class T>
 void ReadMember(const SaveJson& j, const char* key, T& value) {
     auto found = j.find(key);
@@ -354,22 +424,77 @@ void ReadMember(const SaveJson& j, const char* key, T& value) {
         return;
     }
     try {
-        if (found->is_null()) {
-            savejson::Codec<T>::ReadNull(value);
-        } else {
-            savejson::Codec<T>::Read(*found, value);
-        }
+        ReadValue(*found, value);
     } catch (const std::exception& e) {
         throw SaveFormatError(fmt::format("{}: {}", key, e.what()));
     }
 }
 
-// A whole document: a record as compact text, and back.
-template <class T>
-SaveJson ToSaveJson(const T& value) {
-    return savejson::Codec<T>::Write(value);
+// Reads a record's members from its object.
+class MemberReader {
+public:
+    explicit MemberReader(const SaveJson& object) : _object(object) {}
+
+    template <class T>
+    void operator()(const char* key, T& value) {
+        ReadMember(_object, key, value);
+    }
+
+private:
+    const SaveJson& _object;
+};
+
+// Writes a record's members, in order, into the object being written (its braces are the caller's).
+class MemberWriter {
+public:
+    explicit MemberWriter(std::string& out) : _out(out) {}
+
+    template <class T>
+    void operator()(const char* key, const T& value) {
+        if (!_first) {
+            _out.push_back(',');
+        }
+        _first = false;
+        savetext::AppendString(_out, key);
+        _out.push_back(':');
+        Codec<T>::Write(_out, value);
+    }
+
+private:
+    std::string& _out;
+    bool _first = true;
+};
+
+template <Record T>
+void Codec<T>::Write(std::string& out, const T& value) {
+    out.push_back('{');
+    MemberWriter writer(out);
+    // Members only reads the fields while writing.
+    const_cast<T&>(value).Members(writer);
+    out.push_back('}');
 }
 
+template <Record T>
+void Codec<T>::Read(const SaveJson& j, T& value) {
+    if (!j.is_object()) {
+        Mismatch("an object", j);
+    }
+    MemberReader reader(j);
+    value.Members(reader);
+}
+
+}  // namespace savejson
+
+// A whole value as compact JSON text.
+template <class T>
+std::string ToSaveText(const T& value) {
+    std::string out;
+    out.reserve(256);
+    savejson::Codec<T>::Write(out, value);
+    return out;
+}
+
+// Fills a value from a parsed document; throws SaveFormatError when the document does not fit.
 template <class T>
 void FromSaveJson(const SaveJson& j, T& value) {
     try {
@@ -379,11 +504,6 @@ void FromSaveJson(const SaveJson& j, T& value) {
     } catch (const std::exception& e) {
         throw SaveFormatError(e.what());
     }
-}
-
-// Invalid UTF-8 in a text is written as U+FFFD rather than failing the save.
-inline std::string DumpCompact(const SaveJson& j) {
-    return j.dump(-1, ' ', false, SaveJson::error_handler_t::replace);
 }
 
 }  // namespace game

@@ -1,11 +1,15 @@
 #include "Source/Serialization/SerializationFactory.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <atomic>
 #include <mutex>
+#include <stdexcept>
 
 #include "Engine/Core/Guid.h"
+#include "Engine/Core/JsonText.h"
 #include "Engine/Core/StaticReset.h"
-#include "Engine/Storage/Preferences.h"
 #include "Source/Serialization/TextUnits.h"
 
 namespace game {
@@ -15,7 +19,7 @@ namespace {
 struct FactoryState {
     std::mutex mutex;
     std::atomic<bool> encryptionEnabled{true};
-    std::unique_ptr<StringPlayerPrefWrapper> encryptionKey;
+    std::unique_ptr<ITextPreference> encryptionKey;
     std::shared_ptr<const Encryptor> encoder;
 };
 
@@ -24,8 +28,10 @@ FactoryState& State() {
     return state;
 }
 
-void FlushPreferences() {
-    engine::Preferences::Flush();
+// Set once when the program loads; not part of the state a test resets.
+SerializationFactory::PreferenceMaker& Maker() {
+    static SerializationFactory::PreferenceMaker maker;
+    return maker;
 }
 
 // Call with the lock held.
@@ -33,27 +39,40 @@ void EnsureKey(FactoryState& s) {
     if (s.encoder) {
         return;
     }
-    auto wrapper = std::make_unique<StringPlayerPrefWrapper>(SerializationFactory::EncryptionKeyPreference);
-    std::optional<std::string> key = wrapper->Value();
+    if (!Maker()) {
+        throw std::logic_error("No preference store is registered for the encryption key");
+    }
+    std::unique_ptr<ITextPreference> preference = Maker()(SerializationFactory::EncryptionKeyPreference);
+    std::optional<std::string> key = preference->Value();
     if (!key || TextUnits::IsBlank(*key)) {
         key = engine::Guid::NewGuid().ToString();
-        wrapper->SetValue(key);
+        preference->SetValue(key);
         // Flushed now: a key lost to a crash before the next flush would make every save unreadable.
-        engine::SynchronizationContext& context = PreferencesWriteContext();
-        if (engine::SynchronizationContext::Current() == &context) {
-            FlushPreferences();
-        } else {
-            context.Post(FlushPreferences);
-        }
+        preference->Flush();
     }
     s.encoder = std::make_shared<const Encryptor>(key);
-    s.encryptionKey = std::move(wrapper);
+    s.encryptionKey = std::move(preference);
+}
+
+// The parser's message without the token it last read, which can be the whole rest of the file.
+std::string ParseFailure(const nlohmann::json::parse_error& e, std::string_view json) {
+    std::string reason = e.what();
+    if (const size_t cut = reason.find("; last read:"); cut != std::string::npos) {
+        reason.resize(cut);
+    }
+    const size_t at = std::min<size_t>(e.byte > 0 ? e.byte - 1 : 0, json.size());
+    return fmt::format("{}; at byte {}: \"{}\"", reason, at, engine::JsonText::Excerpt(json.substr(at)));
 }
 
 [[maybe_unused]] const bool Registered =
     engine::StaticReset::Register("SerializationFactory", [] { SerializationFactory::Reset(); });
 
 }  // namespace
+
+bool SerializationFactory::SetPreferenceMaker(PreferenceMaker maker) {
+    Maker() = std::move(maker);
+    return true;
+}
 
 bool SerializationFactory::IsEncryptionEnabled() {
     return State().encryptionEnabled.load();
@@ -63,7 +82,7 @@ void SerializationFactory::SetEncryptionEnabled(bool enabled) {
     State().encryptionEnabled.store(enabled);
 }
 
-StringPlayerPrefWrapper& SerializationFactory::EncryptionKey() {
+ITextPreference& SerializationFactory::EncryptionKey() {
     auto& s = State();
     std::lock_guard lock(s.mutex);
     EnsureKey(s);
@@ -79,8 +98,10 @@ std::shared_ptr<const Encryptor> SerializationFactory::Encoder() {
 
 SaveJson SerializationFactory::ParseDocument(std::string_view json) {
     try {
-        return SaveJson::parse(json);
-    } catch (const nlohmann::json::exception& e) {
+        return engine::JsonText::Parse<SaveJson>(json);
+    } catch (const nlohmann::json::parse_error& e) {
+        throw SaveFormatError(ParseFailure(e, json));
+    } catch (const engine::JsonDepthError& e) {
         throw SaveFormatError(e.what());
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -7,8 +8,8 @@
 #include "Source/Serialization/Encryptor.h"
 #include "Source/Serialization/IGameDataReader.h"
 #include "Source/Serialization/IGameDataWriter.h"
+#include "Source/Serialization/ITextPreference.h"
 #include "Source/Serialization/SaveJson.h"
-#include "Source/Storage/StringPlayerPrefWrapper.h"
 
 namespace game {
 
@@ -19,18 +20,23 @@ class SerializationFactory {
 public:
     static constexpr const char* EncryptionKeyPreference = "EncryptionKey";
 
+    // Makes the text preference on a key; the storage layer registers it when the program loads.
+    using PreferenceMaker = std::function<std::unique_ptr<ITextPreference>(const std::string& key)>;
+    static bool SetPreferenceMaker(PreferenceMaker maker);
+
     // Whether saves are scrambled; true unless changed.
     static bool IsEncryptionEnabled();
     static void SetEncryptionEnabled(bool enabled);
 
-    static StringPlayerPrefWrapper& EncryptionKey();
+    // The preference that keeps the key. Throws std::logic_error when no maker is registered.
+    static ITextPreference& EncryptionKey();
     // The scrambler of the installation's key. Safe to keep and use on any thread.
     static std::shared_ptr<const Encryptor> Encoder();
 
     // Compact JSON, no type names.
     template <class T>
     static std::string SerializeWithSettings(const T& instance) {
-        return DumpCompact(ToSaveJson(instance));
+        return ToSaveText(instance);
     }
 
     // Throws SaveFormatError for text that is not JSON or does not fit the record.
@@ -58,7 +64,8 @@ public:
         writer.WriteAll(encoded ? Encoder()->Encrypt(text) : text);
     }
 
-    // Throws SaveFormatError with the parser's message.
+    // Parses with the depth limit of text from outside (engine::JsonText). Throws SaveFormatError whose
+    // message quotes at most a short excerpt of the text.
     static SaveJson ParseDocument(std::string_view json);
     // The reader's text, unscrambled when encoded.
     static std::string ReadText(IGameDataReader& reader, bool encoded);

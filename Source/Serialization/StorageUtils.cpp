@@ -93,6 +93,12 @@ void KeepAside(SaveState& s, const std::string& fullPath) {
         fullPath));
 }
 
+// The error line is exactly "Save FAILED"; what failed goes to a line of its own.
+void LogSaveFailure(const std::string& fullPath, std::string_view reason) {
+    engine::Log::Error("Save FAILED");
+    engine::Log::Info(fmt::format("The save of {} failed: {}", fullPath, reason));
+}
+
 void WriteSave(SaveState& s, const std::string& fullPath, const std::optional<std::string>& text,
                const std::shared_ptr<const Encryptor>& encoder, uint64_t sequence) {
     std::lock_guard lock(s.saveLock);
@@ -101,8 +107,7 @@ void WriteSave(SaveState& s, const std::string& fullPath, const std::optional<st
         return;
     }
     if (s.blocked.count(fullPath) != 0) {
-        engine::Log::Error(
-            fmt::format("Save FAILED: {}: the unreadable file there could not be kept aside", fullPath));
+        LogSaveFailure(fullPath, "the unreadable file there could not be kept aside");
         return;
     }
     auto last = s.lastWritten.find(fullPath);
@@ -114,7 +119,7 @@ void WriteSave(SaveState& s, const std::string& fullPath, const std::optional<st
         GameDataWriter(fullPath).WriteAll(encoder ? encoder->Encrypt(*text) : *text);
         s.lastWritten[fullPath] = sequence;
     } catch (const std::exception& e) {
-        engine::Log::Error(fmt::format("Save FAILED: {}: {}", fullPath, e.what()));
+        LogSaveFailure(fullPath, e.what());
     }
 }
 
@@ -157,7 +162,7 @@ std::vector<std::string_view> SplitVersion(std::string_view version) {
 }  // namespace
 
 void StorageUtils::ReportSaveFailure(const std::string& fullPath, std::string_view reason) {
-    engine::Log::Error(fmt::format("Save FAILED: {}: {}", fullPath, reason));
+    LogSaveFailure(fullPath, reason);
 }
 
 void StorageUtils::QueueSave(std::string fullPath, std::optional<std::string> text, bool encoded) {
@@ -182,7 +187,7 @@ void StorageUtils::QueueSave(std::string fullPath, std::optional<std::string> te
             try {
                 WriteSave(s, fullPath, text, encoder, sequence);
             } catch (...) {
-                engine::Log::Error(fmt::format("Save FAILED: {}", fullPath));
+                LogSaveFailure(fullPath, "an unknown error");
             }
             t_inSaveTask = false;
             FinishPending(s);
@@ -204,10 +209,20 @@ bool StorageUtils::LoadDocument(const std::string& filePath, std::string_view ex
     if (!exists) {
         return false;
     }
+    std::shared_ptr<const Encryptor> encoder;
+    if (encoded) {
+        try {
+            encoder = SerializationFactory::Encoder();
+        } catch (const std::exception& e) {
+            // Nothing is known about the file: it stays where it is.
+            engine::Log::Error(std::string("Load FAILED: ") + e.what());
+            return false;
+        }
+    }
     try {
         std::string text = GameDataReader(fullPath).ReadAll();
-        if (encoded) {
-            text = SerializationFactory::Encoder()->Decrypt(text);
+        if (encoder) {
+            text = encoder->Decrypt(text);
         }
         SaveJson document = SerializationFactory::ParseDocument(text);
         if (!document.is_object()) {

@@ -84,7 +84,7 @@ public:
     template <class T>
     static T CloneObjectSerializable(const T& source) {
         T copy{};
-        FromSaveJson(ToSaveJson(source), copy);
+        FromSaveJson(SerializationFactory::ParseDocument(ToSaveText(source)), copy);
         return copy;
     }
     template <class T>
@@ -106,6 +106,7 @@ public:
 
 private:
     static void QueueSave(std::string fullPath, std::optional<std::string> text, bool encoded);
+    // Logs "Save FAILED", and what failed on a line of its own.
     static void ReportSaveFailure(const std::string& fullPath, std::string_view reason);
     static bool LoadDocument(const std::string& filePath, std::string_view extension, bool encoded,
                              const std::function<void(const SaveJson&)>& fill);

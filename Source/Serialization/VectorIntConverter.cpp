@@ -4,10 +4,36 @@ namespace game {
 
 namespace {
 
-int ReadComponent(const SaveJson& j, const char* name) {
-    int value = 0;
-    ReadMember(j, name, value);
+template <class V>
+void WriteVector(std::string& out, V value) {
+    out.push_back('{');
+    savejson::MemberWriter writer(out);
+    VectorIntConverter::Members(writer, value);
+    out.push_back('}');
+}
+
+template <class V>
+V ReadVector(const SaveJson& j) {
+    V value{};
+    if (j.is_null()) {
+        return value;
+    }
+    if (!j.is_object()) {
+        savejson::Mismatch("an object", j);
+    }
+    savejson::MemberReader reader(j);
+    VectorIntConverter::Members(reader, value);
     return value;
+}
+
+template <class V>
+SaveJson WriteJsonOf(const V* value) {
+    if (!value) {
+        return nullptr;
+    }
+    std::string text;
+    WriteVector(text, *value);
+    return SaveJson::parse(text);
 }
 
 }  // namespace
@@ -17,44 +43,27 @@ bool VectorIntConverter::CanConvert(std::type_index type) {
 }
 
 SaveJson VectorIntConverter::WriteJson(const engine::Vector2Int* value) {
-    if (!value) {
-        return nullptr;
-    }
-    SaveJson j = SaveJson::object();
-    j["x"] = value->x;
-    j["y"] = value->y;
-    return j;
+    return WriteJsonOf(value);
 }
 
 SaveJson VectorIntConverter::WriteJson(const engine::Vector3Int* value) {
-    if (!value) {
-        return nullptr;
-    }
-    SaveJson j = SaveJson::object();
-    j["x"] = value->x;
-    j["y"] = value->y;
-    j["z"] = value->z;
-    return j;
+    return WriteJsonOf(value);
 }
 
 engine::Vector2Int VectorIntConverter::PopulateVector2(const SaveJson& j) {
-    if (j.is_null()) {
-        return {};
-    }
-    if (!j.is_object()) {
-        savejson::Mismatch("an object", j);
-    }
-    return {ReadComponent(j, "x"), ReadComponent(j, "y")};
+    return ReadVector<engine::Vector2Int>(j);
 }
 
 engine::Vector3Int VectorIntConverter::PopulateVector3(const SaveJson& j) {
-    if (j.is_null()) {
-        return {};
-    }
-    if (!j.is_object()) {
-        savejson::Mismatch("an object", j);
-    }
-    return {ReadComponent(j, "x"), ReadComponent(j, "y"), ReadComponent(j, "z")};
+    return ReadVector<engine::Vector3Int>(j);
+}
+
+void VectorIntConverter::Write(std::string& out, const engine::Vector2Int& value) {
+    WriteVector(out, value);
+}
+
+void VectorIntConverter::Write(std::string& out, const engine::Vector3Int& value) {
+    WriteVector(out, value);
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <typeindex>
 
 #include "Engine/Core/Math/Vector2Int.h"
@@ -23,13 +24,31 @@ public:
     // Null gives the zero vector; a missing member reads as 0.
     static engine::Vector2Int PopulateVector2(const SaveJson& j);
     static engine::Vector3Int PopulateVector3(const SaveJson& j);
+
+    // The members of each shape, for reading and writing alike.
+    template <class Io>
+    static void Members(Io& io, engine::Vector2Int& v) {
+        io("x", v.x);
+        io("y", v.y);
+    }
+    template <class Io>
+    static void Members(Io& io, engine::Vector3Int& v) {
+        io("x", v.x);
+        io("y", v.y);
+        io("z", v.z);
+    }
+
+    static void Write(std::string& out, const engine::Vector2Int& value);
+    static void Write(std::string& out, const engine::Vector3Int& value);
 };
 
 namespace savejson {
 
 template <>
 struct Codec<engine::Vector2Int> {
-    static SaveJson Write(const engine::Vector2Int& value) { return VectorIntConverter::WriteJson(&value); }
+    static void Write(std::string& out, const engine::Vector2Int& value) {
+        VectorIntConverter::Write(out, value);
+    }
     static void Read(const SaveJson& j, engine::Vector2Int& value) {
         value = VectorIntConverter::PopulateVector2(j);
     }
@@ -38,7 +57,9 @@ struct Codec<engine::Vector2Int> {
 
 template <>
 struct Codec<engine::Vector3Int> {
-    static SaveJson Write(const engine::Vector3Int& value) { return VectorIntConverter::WriteJson(&value); }
+    static void Write(std::string& out, const engine::Vector3Int& value) {
+        VectorIntConverter::Write(out, value);
+    }
     static void Read(const SaveJson& j, engine::Vector3Int& value) {
         value = VectorIntConverter::PopulateVector3(j);
     }

@@ -2,7 +2,6 @@
 // layer: leaf
 
 #include <cstdint>
-#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 
@@ -19,9 +18,18 @@ struct ActiveIapModel {
     // Unix seconds.
     int32_t LastShowUnixTime = 0;
     int32_t RemindCount = 0;
-};
 
-void to_json(nlohmann::ordered_json& j, const ActiveIapModel& value);
-void from_json(const nlohmann::ordered_json& j, ActiveIapModel& value);
+    // The saved keys, in the order they are written.
+    template <class Io>
+    void Members(Io& io) {
+        io("ID", StoreId);
+        io("SUT", StartUnixTime);
+        io("Sh", IsShowed);
+        io("Pr", IsPurchased);
+        io("Pres", IsPresented);
+        io("LShT", LastShowUnixTime);
+        io("RMC", RemindCount);
+    }
+};
 
 }  // namespace game

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <nlohmann/json_fwd.hpp>
 
 namespace game {
 
@@ -9,9 +8,11 @@ namespace game {
 struct IapHistoryModel {
     // Unix seconds.
     int32_t UnixDate = 0;
-};
 
-void to_json(nlohmann::ordered_json& j, const IapHistoryModel& value);
-void from_json(const nlohmann::ordered_json& j, IapHistoryModel& value);
+    template <class Io>
+    void Members(Io& io) {
+        io("UD", UnixDate);
+    }
+};
 
 }  // namespace game

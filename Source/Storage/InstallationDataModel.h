@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,8 +13,7 @@
 
 namespace game {
 
-// Purchase bookkeeping of the installation, kept in "installation_data.bin". Members are written in this
-// order under their keys.
+// Purchase bookkeeping of the installation, kept in "installation_data.bin".
 struct InstallationDataModel {
     std::optional<std::string> InstallationId;
     // Per store product.
@@ -29,9 +27,20 @@ struct InstallationDataModel {
     std::optional<std::string> LastBuySubId;
     std::vector<ManagerOfferType> Managers;
     std::vector<std::string> LastTenIaps;
-};
 
-void to_json(nlohmann::ordered_json& j, const InstallationDataModel& value);
-void from_json(const nlohmann::ordered_json& j, InstallationDataModel& value);
+    // The keys, in the order they are written.
+    template <class Io>
+    void Members(Io& io) {
+        io("InstallationId", InstallationId);
+        io("IapPurchaseHistoryData", IapPurchaseHistoryData);
+        io("BundleExpiredHistoryData", BundleExpiredHistoryData);
+        io("EventsPurchases", EventsPurchases);
+        io("ChestPurchaseData", ChestPurchaseData);
+        io("LastBuyID", LastBuyID);
+        io("LastBuySubId", LastBuySubId);
+        io("Managers", Managers);
+        io("LastTenIaps", LastTenIaps);
+    }
+};
 
 }  // namespace game

@@ -2,7 +2,6 @@
 
 #include "Engine/Storage/DataFolder.h"
 #include "Source/Game/Get.h"
-#include "Source/Game/Logic/GameStatisticService.h"
 #include "Source/Serialization/StorageUtils.h"
 #include "Source/Storage/ProgressService.h"
 
@@ -15,7 +14,6 @@ constexpr const char* Extension = ".bin";
 void InstallationDataStorageService::PreInit(EventVariable<int32_t>& lockCounter) {
     Service::PreInit(lockCounter);
     _progressStorageService = Get::Service<ProgressService>();
-    _gameStatisticService = Get::Service<GameStatisticService>();
     Load();
 }
 

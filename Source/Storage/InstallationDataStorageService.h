@@ -10,7 +10,6 @@
 namespace game {
 
 class ProgressService;
-class GameStatisticService;
 
 // Owns the installation's purchase bookkeeping: loads "installation_data.bin" before any service's Init,
 // writes it at every start and whenever the shop asks.
@@ -35,7 +34,6 @@ public:
 private:
     std::shared_ptr<InstallationDataModel> _model;
     ProgressService* _progressStorageService = nullptr;
-    GameStatisticService* _gameStatisticService = nullptr;
 };
 
 }  // namespace game

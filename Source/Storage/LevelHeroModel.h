@@ -1,7 +1,5 @@
 #pragma once
 
-#include <nlohmann/json_fwd.hpp>
-
 #include "Source/Game/Logic/UnitType.h"
 
 namespace game {
@@ -11,9 +9,12 @@ struct LevelHeroModel {
     game::UnitType UnitType{};
     // Current health.
     float Health = 0;
-};
 
-void to_json(nlohmann::ordered_json& j, const LevelHeroModel& value);
-void from_json(const nlohmann::ordered_json& j, LevelHeroModel& value);
+    template <class Io>
+    void Members(Io& io) {
+        io("UnitType", UnitType);
+        io("Hp", Health);
+    }
+};
 
 }  // namespace game

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <nlohmann/json_fwd.hpp>
 #include <vector>
 
 #include "Source/Game/Buildings/BuildingModel.h"
@@ -39,9 +38,24 @@ struct LevelModel {
     std::vector<std::shared_ptr<BuildingModel>> Buildings;
     OrderedDictionary<ResourceType, int64_t> Resources;
     OrderedDictionary<CurrencyType, int64_t> Currencies;
-};
 
-void to_json(nlohmann::ordered_json& j, const LevelModel& value);
-void from_json(const nlohmann::ordered_json& j, LevelModel& value);
+    // The keys, in the order they are written.
+    template <class Io>
+    void Members(Io& io) {
+        io("LevelIncremental", LevelIncremental);
+        io("Level", Level);
+        io("Wave", Wave);
+        io("GateHealth", GateHealth);
+        io("ActivationZoneLevel", ActivationZoneLevel);
+        io("ActivationZonePosition", ActivationZonePosition);
+        io("ZoneShape", ActivationZoneShape);
+        io("Heroes", Heroes);
+        io("PowerUps", PowerUps);
+        io("BuildingCards", BuildingCards);
+        io("Buildings", Buildings);
+        io("Resources", Resources);
+        io("Currencies", Currencies);
+    }
+};
 
 }  // namespace game

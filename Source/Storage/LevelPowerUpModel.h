@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 
@@ -15,9 +14,13 @@ struct LevelPowerUpModel {
     // The power-up's parameter from its economy record.
     std::optional<std::string> P1;
     int32_t Level = 0;
-};
 
-void to_json(nlohmann::ordered_json& j, const LevelPowerUpModel& value);
-void from_json(const nlohmann::ordered_json& j, LevelPowerUpModel& value);
+    template <class Io>
+    void Members(Io& io) {
+        io("PowerUpType", PowerUpType);
+        io("P1", P1);
+        io("Level", Level);
+    }
+};
 
 }  // namespace game

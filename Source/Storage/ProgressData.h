@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,9 +19,8 @@
 
 namespace game {
 
-// The root of the player's saved progress, kept in "progress.bin". Members are written in this order under
-// their keys. Nested records are shared: a copy of the struct shares them,
-// StorageUtils::CloneObjectSerializable copies them too.
+// The root of the player's saved progress, kept in "progress.bin". Nested records are shared: a copy of the
+// struct shares them, StorageUtils::CloneObjectSerializable copies them too.
 struct ProgressData {
     // The player's id, a GUID text made with a new record.
     std::optional<std::string> UserID;
@@ -53,9 +51,32 @@ struct ProgressData {
     OrderedDictionary<std::string, std::string> KeyValueData;
     std::vector<ManagerOfferType> Managers;
     OrderedDictionary<int32_t, std::shared_ptr<AdsWatchModel>> HeroUpgradeAds;
-};
 
-void to_json(nlohmann::ordered_json& j, const ProgressData& value);
-void from_json(const nlohmann::ordered_json& j, ProgressData& value);
+    // The keys, in the order they are written.
+    template <class Io>
+    void Members(Io& io) {
+        io("UserID", UserID);
+        io("LevelIdIncremental", LevelIdIncremental);
+        io("CLM", CurrentLevelModel);
+        io("CL", CompletedLevels);
+        io("Cur", Currencies);
+        io("Tokens", Tokens);
+        io("CompletedTutorModules", CompletedTutorModules);
+        io("LAV", LastAppVersion);
+        io("Sfx", SfxMute);
+        io("Music", MusicMute);
+        io("UserTotalPlayTime", UserTotalPlayTime);
+        io("RateUs", IsRateUsShowed);
+        io("TutorInfo", IsTutorInfoShowed);
+        io("ActiveIapsModel", ActiveIapsModel);
+        io("ActionEventUnixTime", ActionEventUnixTime);
+        io("AdsWatched", AdsWatchedData);
+        io("DailyReward", DailyReward);
+        io("UnlockedFeatures", UnlockedFeatures);
+        io("KeyValueData", KeyValueData);
+        io("Managers", Managers);
+        io("HeroUpgradeAds", HeroUpgradeAds);
+    }
+};
 
 }  // namespace game

@@ -2,25 +2,21 @@
 
 #include <fmt/format.h>
 
+#include "Engine/Core/JsonText.h"
 #include "Engine/Core/Log.h"
 #include "Source/Game/Get.h"
-#include "Source/Game/Logic/GameStatisticService.h"
 #include "Source/Serialization/StorageUtils.h"
 #include "Source/Storage/ProgressService.h"
 
 namespace game {
-
-void ProgressValidationService::Init() {
-    Service::Init();
-    _gameStatisticService = Get::Service<GameStatisticService>();
-}
 
 void ProgressValidationService::ValidateGame(ProgressData& progress) {
     const std::optional<std::string> previous = PreviousAppVersion();
     if (previous && !StorageUtils::IsNumericVersion(*previous)) {
         // Read by its leading digits; the record still passes.
         engine::Log::Warning(
-            fmt::format("The progress was last written by version \"{}\", which is not numeric", *previous));
+            fmt::format("The progress was last written by version \"{}\", which is not numeric",
+                        engine::JsonText::Excerpt(*previous)));
     }
     Validate_1_4_0(progress);
     Validate_1_6_0(progress);

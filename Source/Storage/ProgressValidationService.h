@@ -9,15 +9,13 @@
 
 namespace game {
 
-class GameStatisticService;
-
 // Checks the loaded progress against earlier application versions before it is announced. No migration is
-// needed yet: the record passes unchanged.
+// needed yet: the record passes unchanged. The previous version is the one the loaded progress held; the
+// statistics record, once it exists, can hand it over through a small interface of this folder, since the
+// features stand above storage.
 class ProgressValidationService : public Service {
 public:
     static constexpr ServiceInfoAttribute ServiceInfo{.Priority = 10000};
-
-    void Init() override;
 
     void ValidateGame(ProgressData& progress);
 
@@ -26,8 +24,6 @@ private:
     void Validate_1_6_0(ProgressData& progress);
     // The version that last wrote the record, as loaded; none or empty for a new record.
     std::optional<std::string> PreviousAppVersion() const;
-
-    GameStatisticService* _gameStatisticService = nullptr;
 };
 
 }  // namespace game

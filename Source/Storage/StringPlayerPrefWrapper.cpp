@@ -3,8 +3,23 @@
 #include <memory>
 
 #include "Engine/Storage/Preferences.h"
+#include "Source/Serialization/SerializationFactory.h"
 
 namespace game {
+
+namespace {
+
+void FlushPreferences() {
+    engine::Preferences::Flush();
+}
+
+// The scramble key lives in a text preference of this kind.
+[[maybe_unused]] const bool Registered =
+    SerializationFactory::SetPreferenceMaker([](const std::string& key) -> std::unique_ptr<ITextPreference> {
+        return std::make_unique<StringPlayerPrefWrapper>(key);
+    });
+
+}  // namespace
 
 void StringPlayerPrefWrapper::StringWriter::Write(const std::string& key, const Text& value) {
     engine::Preferences::SetString(key, value.value_or(""));
@@ -24,5 +39,15 @@ void StringPlayerPrefWrapper::StringWriter::Clear(const std::string& key) {
 
 StringPlayerPrefWrapper::StringPlayerPrefWrapper(std::string key)
     : PlayerPrefWrapperBase(std::move(key), std::make_shared<StringWriter>(), std::nullopt) {}
+
+// Posted after any write posted before, so the flush holds them.
+void StringPlayerPrefWrapper::Flush() {
+    engine::SynchronizationContext& context = PreferencesWriteContext();
+    if (engine::SynchronizationContext::Current() == &context) {
+        FlushPreferences();
+    } else {
+        context.Post(FlushPreferences);
+    }
+}
 
 }  // namespace game

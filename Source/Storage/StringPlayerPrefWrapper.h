@@ -3,12 +3,15 @@
 #include <optional>
 #include <string>
 
+#include "Source/Serialization/ITextPreference.h"
 #include "Source/Storage/PlayerPrefWrapperBase.h"
 
 namespace game {
 
-// A text preference; absent when the key is not stored.
-class StringPlayerPrefWrapper : public PlayerPrefWrapperBase<std::optional<std::string>> {
+// A text preference; absent when the key is not stored. It is also the serialization layer's view of a
+// text preference (the scramble key is kept in one).
+class StringPlayerPrefWrapper : public PlayerPrefWrapperBase<std::optional<std::string>>,
+                                public ITextPreference {
 public:
     using Text = std::optional<std::string>;
 
@@ -21,6 +24,10 @@ public:
     };
 
     explicit StringPlayerPrefWrapper(std::string key);
+
+    Text Value() const override { return PlayerPrefWrapperBase::Value(); }
+    void SetValue(Text value) override { PlayerPrefWrapperBase::SetValue(std::move(value)); }
+    void Flush() override;
 };
 
 }  // namespace game

@@ -2,7 +2,6 @@
 // layer: leaf
 
 #include <cstdint>
-#include <nlohmann/json_fwd.hpp>
 
 #include "Engine/Core/Math/Vector2.h"
 #include "Engine/Core/Math/Vector2Int.h"
@@ -21,9 +20,12 @@ struct Vector2IntData {
     engine::Vector2 ToVector2Int() const { return {static_cast<float>(x), static_cast<float>(y)}; }
 
     bool operator==(const Vector2IntData&) const = default;
-};
 
-void to_json(nlohmann::ordered_json& j, const Vector2IntData& value);
-void from_json(const nlohmann::ordered_json& j, Vector2IntData& value);
+    template <class Io>
+    void Members(Io& io) {
+        io("x", x);
+        io("y", y);
+    }
+};
 
 }  // namespace game

@@ -2,21 +2,25 @@
 // layer: leaf
 
 #include <cstdint>
-#include <nlohmann/json_fwd.hpp>
 
-#include "Source/Utils/DateTime.h"
+#include "Source/Serialization/SavedDateTime.h"
 
 namespace game {
 
 // The use counters of one cooldown advertising offer.
 struct AdsWatchModel {
     int32_t AdsUsed = 0;
-    // DateTime's minimum: never.
-    DateTime LastAdsDate = DateTime::min();
-    DateTime LastFreeDate = DateTime::min();
-};
+    // The default value: never.
+    SavedDateTime LastAdsDate;
+    SavedDateTime LastFreeDate;
 
-void to_json(nlohmann::ordered_json& j, const AdsWatchModel& value);
-void from_json(const nlohmann::ordered_json& j, AdsWatchModel& value);
+    // The saved keys, in the order they are written.
+    template <class Io>
+    void Members(Io& io) {
+        io("AdsUsed", AdsUsed);
+        io("LastAdsUserDate", LastAdsDate);
+        io("LastFreeUserDate", LastFreeDate);
+    }
+};
 
 }  // namespace game

@@ -2,7 +2,6 @@
 // layer: leaf
 
 #include <cstdint>
-#include <nlohmann/json_fwd.hpp>
 
 #include "Source/Game/Logic/BuildingType.h"
 #include "Source/Storage/Vector2IntData.h"
@@ -17,9 +16,15 @@ struct BuildingModel {
     Vector2IntData Index;
     // What the building has produced so far.
     int32_t Produced = 0;
-};
 
-void to_json(nlohmann::ordered_json& j, const BuildingModel& value);
-void from_json(const nlohmann::ordered_json& j, BuildingModel& value);
+    // The saved keys, in the order they are written.
+    template <class Io>
+    void Members(Io& io) {
+        io("BuildingType", Type);
+        io("Level", Level);
+        io("Index", Index);
+        io("Produced", Produced);
+    }
+};
 
 }  // namespace game

@@ -2,25 +2,30 @@
 // layer: leaf
 
 #include <cstdint>
-#include <nlohmann/json_fwd.hpp>
 
 #include "Source/Game/DailyReward/RewardItemState.h"
 #include "Source/Serialization/OrderedDictionary.h"
-#include "Source/Utils/DateTime.h"
+#include "Source/Serialization/SavedDateTime.h"
 
 namespace game {
 
 // The saved daily-reward calendar.
 struct DailyRewardModel {
     bool IsIntroduced = false;
-    // The local date-time of the last day change handled; DateTime's minimum: never.
-    DateTime LastDate = DateTime::min();
+    // The local date-time of the last day change handled; the default value: never.
+    SavedDateTime LastDate;
     // By day number.
     OrderedDictionary<int32_t, RewardItemState> MainStates;
     OrderedDictionary<int32_t, RewardItemState> ExtraStates;
-};
 
-void to_json(nlohmann::ordered_json& j, const DailyRewardModel& value);
-void from_json(const nlohmann::ordered_json& j, DailyRewardModel& value);
+    // The saved keys, in the order they are written.
+    template <class Io>
+    void Members(Io& io) {
+        io("IN", IsIntroduced);
+        io("LD", LastDate);
+        io("mst", MainStates);
+        io("est", ExtraStates);
+    }
+};
 
 }  // namespace game

@@ -54,6 +54,23 @@ TEST_F(EncryptorTest, XorIsItsOwnInverse) {
     EXPECT_EQ(Encryptor::XOREncrypt(once, Key), "Привет, €𝄞! {\"k\":1}");
 }
 
+// Keys outside ASCII can turn a unit into half of a surrogate pair with no partner; such a key must still
+// read back what it wrote (the game only makes ASCII keys, but the preference can hold anything).
+TEST_F(EncryptorTest, KeysOutsideAsciiReadBackWhatTheyWrote) {
+    const std::string keys[] = {"😀", "a😀", "ключ", "中文钥匙", "€", "Schlüssel-😀-中"};
+    const std::string texts[] = {"{}", R"({"UserID":"x","LAV":"1.0.0"})", "Привет, €𝄞!", "阭€😀 mixed 中",
+                                 "z"};
+    for (const std::string& key : keys) {
+        const Encryptor encryptor(key);
+        for (const std::string& text : texts) {
+            SCOPED_TRACE(key + " / " + text);
+            const std::string scrambled = encryptor.Encrypt(text);
+            EXPECT_EQ(encryptor.Decrypt(scrambled), text);
+            EXPECT_EQ(Encryptor::XOREncrypt(Encryptor::XOREncrypt(text, key), key), text);
+        }
+    }
+}
+
 TEST_F(EncryptorTest, BlankTextsPassUnchanged) {
     const Encryptor encryptor(Key);
     for (const std::string text : {"", " ", "\t\r\n "}) {
@@ -100,6 +117,15 @@ TEST_F(EncryptorTest, Base64FollowsTheStandardVectors) {
         EXPECT_EQ(Base64::Encode(plain), encoded);
         EXPECT_EQ(Base64::Decode(encoded), std::optional<std::string>(plain));
     }
+}
+
+// A file may end with a line break, or an editor may add one.
+TEST_F(EncryptorTest, Base64SkipsWhiteSpaceAroundTheText) {
+    for (const char* text : {"Zm9v\n", " Zm9v", "\r\nZm9v\r\n", "\tZm9v \f\v"}) {
+        EXPECT_EQ(Base64::Decode(text), std::optional<std::string>("foo")) << text;
+    }
+    const Encryptor encryptor(Key);
+    EXPECT_EQ(encryptor.Decrypt(encryptor.Encrypt("{\"a\":1}") + "\n"), "{\"a\":1}");
 }
 
 TEST_F(EncryptorTest, Base64RefusesWhatIsNotBase64) {

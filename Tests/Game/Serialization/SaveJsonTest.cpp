@@ -2,12 +2,16 @@
 
 #include <chrono>
 #include <cmath>
+#include <nlohmann/json.hpp>
+#include <random>
 #include <string>
 
 #include "Source/Serialization/DateTimeText.h"
+#include "Source/Serialization/SaveText.h"
 #include "Source/Serialization/SerializationFactory.h"
 #include "Source/Serialization/VectorIntConverter.h"
 #include "Source/Storage/ProgressData.h"
+#include "Source/Utils/DateTimeUtils.h"
 #include "Tests/Support/EngineTest.h"
 
 namespace {
@@ -193,6 +197,101 @@ TEST_F(SaveJsonTest, ValuesThatDoNotFitFailNamingTheirKey) {
     }
 }
 
+std::string LibraryDump(const std::string& text) {
+    return nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+// The writer's bytes are the JSON library's compact dump of the same values, so records written straight to
+// text match the files written before: texts with escapes, controls, characters outside ASCII and
+// malformed UTF-8, and doubles in every notation.
+TEST_F(SaveJsonTest, TextsAndNumbersAreWrittenAsTheJsonLibraryDumpsThem) {
+    const std::string texts[] = {
+        "",
+        "plain",
+        "quote \" and \\ backslash",
+        "\b\f\n\r\t/",
+        std::string("\0\x01\x1f\x7f", 4),
+        "Привет, €𝄞!",
+        "\xff",
+        "a\xc3",
+        "\xed\xa0\x80",
+        "\xc0\xaf",
+        "\xf4\x90\x80\x80",
+        "ok\xe2\x82",
+        "\xe2\x82\xacok\xf0\x9f",
+        "\xe0\x80\x80",
+        "\xf0\x8f\xbf\xbf",
+        "mixed \x80 \"\xc3\xa9\"",
+    };
+    for (const std::string& text : texts) {
+        std::string out;
+        game::savetext::AppendString(out, text);
+        EXPECT_EQ(out, LibraryDump(text)) << testing::PrintToString(text);
+    }
+    // Random bytes, weighted towards the ones that need care.
+    std::mt19937 random(7);
+    const char pieces[] = {'a',    '"',    '\\',   '\n',   '\x01', '\x7f', '\x80',
+                           '\xbf', '\xc3', '\xa9', '\xe2', '\x82', '\xac', '\xed',
+                           '\xa0', '\xf0', '\x9f', '\x98', '\xf4', '\x90', '\xff'};
+    for (int i = 0; i < 2000; ++i) {
+        std::string text(random() % 12, ' ');
+        for (char& c : text) {
+            c = pieces[random() % sizeof pieces];
+        }
+        std::string out;
+        game::savetext::AppendString(out, text);
+        ASSERT_EQ(out, LibraryDump(text)) << testing::PrintToString(text);
+    }
+
+    const double numbers[] = {0.0,
+                              -0.0,
+                              1.0,
+                              100.0,
+                              0.1,
+                              1e-5,
+                              1.5e-4,
+                              123456789012345.0,
+                              1e15,
+                              1e16,
+                              1e21,
+                              5e-324,
+                              1.7976931348623157e308,
+                              -2.5e-7,
+                              3.14159,
+                              0.0001,
+                              0.001,
+                              12.5,
+                              -1e100,
+                              9007199254740993.0};
+    for (double number : numbers) {
+        std::string out;
+        game::savetext::AppendDouble(out, number);
+        EXPECT_EQ(out, nlohmann::json(number).dump()) << number;
+    }
+}
+
+// Text from the file is quoted by a short excerpt at most, whatever its size.
+TEST_F(SaveJsonTest, ErrorsQuoteOnlyAnExcerptOfTheFile) {
+    const std::string huge(100'000, 'G');
+    const std::string cases[] = {
+        R"({"Cur":{")" + huge + R"(":1}})",
+        R"({"UnlockedFeatures":[")" + huge + R"("]})",
+        R"({"DailyReward":{"LD":")" + huge + R"("}})",
+        R"({"HeroUpgradeAds":{")" + huge + R"(":{}}})",
+        R"({"UserID":")" + huge,
+        R"({"KeyValueData":{"a":")" + huge + "\x01\"}}",
+    };
+    for (const std::string& json : cases) {
+        SCOPED_TRACE(json.substr(0, 30));
+        try {
+            Read(json);
+            ADD_FAILURE() << "read without error";
+        } catch (const game::SaveFormatError& e) {
+            EXPECT_LT(std::string(e.what()).size(), 300u) << e.what();
+        }
+    }
+}
+
 TEST_F(SaveJsonTest, FloatsKeepTheirShortestTextAndSpecialValues) {
     game::LevelHeroModel hero;
     const std::pair<float, const char*> cases[] = {
@@ -228,16 +327,68 @@ TEST_F(SaveJsonTest, DateTimesAreWrittenAsIsoText) {
 }
 
 TEST_F(SaveJsonTest, DateTimeTextFromElsewhereIsReadOrRefused) {
-    EXPECT_EQ(game::DateTimeText::Parse("2024-01-01T10:30:00Z"), At(2024, 1, 1, 10, 30, 0));
-    // Moved from +03:00 to the device's zone (UTC on a fresh clock).
-    EXPECT_EQ(game::DateTimeText::Parse("2024-01-01T10:30:00+03:00"), At(2024, 1, 1, 7, 30, 0));
+    using game::SavedDateTime;
+    EXPECT_EQ(game::DateTimeText::Parse("2024-01-01T10:30:00Z"),
+              SavedDateTime::Utc(At(2024, 1, 1, 10, 30, 0)));
+    // The reading stays as written, with its offset; it is not moved to another zone.
+    EXPECT_EQ(game::DateTimeText::Parse("2024-01-01T10:30:00+03:00"),
+              SavedDateTime::Local(At(2024, 1, 1, 10, 30, 0), std::chrono::hours(3)));
     // Before what a DateTime holds: its minimum.
     EXPECT_EQ(game::DateTimeText::Parse("1200-05-05T00:00:00"), game::DateTime::min());
     for (const char* bad : {"", "2024-13-01T00:00:00", "2023-02-29T00:00:00", "2024-01-01 00:00:00",
                             "2024-01-01T24:00:00", "2024-01-01T00:00:00.", "2024-01-01T00:00:00.12345678",
-                            "2024-01-01T00:00:00Z+01:00", "0000-01-01T00:00:00"}) {
+                            "2024-01-01T00:00:00Z+01:00", "0000-01-01T00:00:00", "2024-01-01T00:00:00+03",
+                            "2024-01-01T00:00:00+15:00", "2024-01-01T00:00:00z"}) {
         EXPECT_EQ(game::DateTimeText::Parse(bad), std::nullopt) << bad;
     }
+}
+
+// A UTC value is written with Z, a local one with its offset, an unspecified one with no zone; each text
+// reads back to the same kind and is written again exactly as it was, whatever the device's zone.
+TEST_F(SaveJsonTest, DateTimesKeepTheirKindAndAreWrittenBackAsRead) {
+    using game::DateTimeKind;
+    using namespace std::chrono;
+    auto clock = std::make_shared<engine::FakeDeviceClock>();
+    clock->SetZoneOffset(hours(-7));
+    engine::DeviceClock::Set(clock);
+    struct Case {
+        const char* text;
+        DateTimeKind kind;
+        minutes offset;
+        game::DateTime universal;
+    };
+    const Case cases[] = {
+        {"2024-03-05T07:08:09.5Z", DateTimeKind::Utc, minutes(0),
+         At(2024, 3, 5, 7, 8, 9) + milliseconds(500)},
+        {"2024-03-05T00:00:00Z", DateTimeKind::Utc, minutes(0), At(2024, 3, 5, 0, 0, 0)},
+        {"2024-03-05T10:08:09.5+03:00", DateTimeKind::Local, hours(3),
+         At(2024, 3, 5, 7, 8, 9) + milliseconds(500)},
+        {"2024-03-04T19:38:09.5-11:30", DateTimeKind::Local, -(hours(11) + minutes(30)),
+         At(2024, 3, 5, 7, 8, 9) + milliseconds(500)},
+        {"2024-03-05T07:08:09+00:00", DateTimeKind::Local, minutes(0), At(2024, 3, 5, 7, 8, 9)},
+        {"2024-03-05T07:08:09.1234567", DateTimeKind::Unspecified, minutes(0),
+         At(2024, 3, 5, 7, 8, 9) + nanoseconds(123'456'700)},
+        {"0001-01-01T00:00:00Z", DateTimeKind::Utc, minutes(0), game::DateTime::min()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto parsed = game::DateTimeText::Parse(c.text);
+        ASSERT_TRUE(parsed.has_value());
+        EXPECT_EQ(parsed->Kind, c.kind);
+        EXPECT_EQ(parsed->Offset, c.offset);
+        EXPECT_EQ(parsed->ToUniversal(), c.universal);
+        EXPECT_EQ(game::DateTimeText::Format(*parsed), c.text);
+    }
+
+    const std::string record =
+        R"({"AdsUsed":2,"LastAdsUserDate":"2024-03-05T07:08:09.5Z","LastFreeUserDate":"2024-03-05T00:00:00Z"})";
+    EXPECT_EQ(SerializationFactory::SerializeWithSettings(
+                  SerializationFactory::DeserializeWithSettings<game::AdsWatchModel>(record)),
+              record);
+    const std::string calendar = R"({"IN":true,"LD":"2024-03-05T10:08:09+03:00","mst":{},"est":{}})";
+    EXPECT_EQ(SerializationFactory::SerializeWithSettings(
+                  SerializationFactory::DeserializeWithSettings<game::DailyRewardModel>(calendar)),
+              calendar);
 }
 
 TEST_F(SaveJsonTest, IntegerVectorsUseTheConverterShape) {

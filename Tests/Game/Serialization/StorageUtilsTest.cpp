@@ -90,18 +90,28 @@ TEST_F(StorageUtilsTest, AMissingFileIsNoRecordAndNoError) {
     EXPECT_EQ(Logs().Count(engine::LogLevel::Warning), 0u);
 }
 
-// The player's data is never silently replaced: a file that does not load is moved aside first.
+// The player's data is never silently replaced: a file that does not load is moved aside first. Hostile
+// files (nesting deeper than any save holds, text too long to quote) are such files, with a short line.
 TEST_F(StorageUtilsTest, AnUnparsableFileIsKeptAsideAndReportedAsLoadFailed) {
+    const auto scrambled = [](const std::string& text) {
+        return SerializationFactory::Encoder()->Encrypt(text);
+    };
     const std::string cases[] = {
         "this is not json",
         "",
         "null",
         R"({"LevelIdIncremental":"x"})",
-        SerializationFactory::Encoder()->Encrypt("{\"LevelIdIncremental\":"),
+        scrambled("{\"LevelIdIncremental\":"),
         game::Encryptor("00000000-1111-2222-3333-444444444444").Encrypt("{}"),
+        scrambled(R"({"LevelIdIncremental":2,"Extra":)" + std::string(100'000, '[') +
+                  std::string(100'000, ']') + "}"),
+        scrambled(R"({"Nested":)" + std::string(300, '[') + std::string(300, ']') + "}"),
+        scrambled(R"({"UserID":")" + std::string(200'000, 'u')),
+        scrambled(R"({"LevelIdIncremental":2)" + std::string(200'000, ' ') + "x}"),
+        scrambled(R"({"Cur":{")" + std::string(200'000, 'G') + R"(":1}})"),
     };
     for (const std::string& damaged : cases) {
-        SCOPED_TRACE(damaged);
+        SCOPED_TRACE(damaged.substr(0, 40));
         Logs().Clear();
         fs::remove(fs::path(File().string() + ".corrupt"));
         WriteFile(File(), damaged);
@@ -110,10 +120,41 @@ TEST_F(StorageUtilsTest, AnUnparsableFileIsKeptAsideAndReportedAsLoadFailed) {
         EXPECT_EQ(loaded, nullptr);
         const auto errors = Logs().Entries(engine::LogLevel::Error);
         ASSERT_EQ(errors.size(), 1u);
-        EXPECT_EQ(errors[0].Message.rfind("Load FAILED: ", 0), 0u) << errors[0].Message;
+        EXPECT_EQ(errors[0].Message.rfind("Load FAILED: ", 0), 0u) << errors[0].Message.substr(0, 400);
+        EXPECT_LT(errors[0].Message.size(), 400u) << errors[0].Message.substr(0, 400);
         EXPECT_FALSE(fs::exists(File()));
         EXPECT_EQ(ReadFile(File().string() + ".corrupt"), damaged);
     }
+}
+
+TEST_F(StorageUtilsTest, ASaveWithALineBreakAfterItIsNotCorrupt) {
+    ProgressData progress;
+    progress.LevelIdIncremental = 6;
+    for (const bool encoded : {true, false}) {
+        SCOPED_TRACE(encoded);
+        SaveAndWait(&progress, encoded);
+        WriteFile(File(), ReadFile(File()) + "\r\n");
+        std::shared_ptr<ProgressData> loaded;
+        EXPECT_TRUE(StorageUtils::TryLoadData(Base(), loaded, ".bin", true));
+        ASSERT_NE(loaded, nullptr);
+        EXPECT_EQ(loaded->LevelIdIncremental, 6);
+    }
+    EXPECT_EQ(Logs().Count(engine::LogLevel::Error), 0u);
+    EXPECT_FALSE(fs::exists(File().string() + ".corrupt"));
+}
+
+// A large dictionary keeps every entry and its order through a save and a load.
+TEST_F(StorageUtilsTest, ALargeDictionaryLoadsBackInOrder) {
+    ProgressData progress;
+    for (int i = 0; i < 20'000; ++i) {
+        progress.KeyValueData.Set("flag_" + std::to_string((i * 7919) % 20'000), std::to_string(i));
+    }
+    SaveAndWait(&progress);
+    std::shared_ptr<ProgressData> loaded;
+    ASSERT_TRUE(StorageUtils::TryLoadData(Base(), loaded, ".bin", true));
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(loaded->KeyValueData, progress.KeyValueData);
+    EXPECT_EQ(loaded->KeyValueData.At("flag_7919"), "1");
 }
 
 TEST_F(StorageUtilsTest, AnEarlierDamagedFileIsNotOverwrittenByALaterOne) {
@@ -140,6 +181,8 @@ TEST_F(StorageUtilsTest, AnInterruptedSaveLeavesTheOldFileAndReportsSaveFailed) 
     SaveAndWait(&first);
     const std::string before = ReadFile(File());
     for (const char* stage : {"written", "flushed"}) {
+        SCOPED_TRACE(stage);
+        Logs().Clear();
         engine::AtomicFile::SetFaultHookForTests([stage](std::string_view at) {
             if (at == stage) {
                 throw std::runtime_error("No space left on device");
@@ -148,7 +191,11 @@ TEST_F(StorageUtilsTest, AnInterruptedSaveLeavesTheOldFileAndReportsSaveFailed) 
         ProgressData second;
         second.LevelIdIncremental = 2;
         SaveAndWait(&second);
-        EXPECT_TRUE(Logs().Contains(engine::LogLevel::Error, "Save FAILED"));
+        // The error is exactly "Save FAILED"; what failed is on a line of its own.
+        const auto errors = Logs().Entries(engine::LogLevel::Error);
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_EQ(errors[0].Message, "Save FAILED");
+        EXPECT_TRUE(Logs().Contains(engine::LogLevel::Info, "No space left on device"));
         EXPECT_EQ(ReadFile(File()), before);
     }
     engine::AtomicFile::SetFaultHookForTests(nullptr);
@@ -301,6 +348,25 @@ TEST_F(EncryptionKeyTest, LaterStartsUseTheStoredKey) {
               game::Encryptor("11111111-2222-3333-4444-555555555555").Encrypt("{}"));
     SerializationFactory::Reset();
     EXPECT_EQ(SerializationFactory::EncryptionKey().Value(), "11111111-2222-3333-4444-555555555555");
+}
+
+// The game makes ASCII keys, but a key outside ASCII in the preference must still read its own saves.
+TEST_F(EncryptionKeyTest, AKeyOutsideAsciiReadsItsOwnSaves) {
+    engine::Preferences::SetString("EncryptionKey", "ключ-😀-中");
+    ProgressData progress;
+    progress.LevelIdIncremental = 4;
+    progress.KeyValueData.Set("€", "阭😀");
+    const std::string base = (DataDir() / "progress").string();
+    StorageUtils::Save(base, &progress, ".bin", true);
+    StorageUtils::WaitForPendingSaves();
+    // A later run: the key is read again from the preference.
+    SerializationFactory::Reset();
+    std::shared_ptr<ProgressData> loaded;
+    EXPECT_TRUE(StorageUtils::TryLoadData(base, loaded, ".bin", true));
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(loaded->LevelIdIncremental, 4);
+    EXPECT_EQ(loaded->KeyValueData.At("€"), "阭😀");
+    EXPECT_EQ(Logs().Count(engine::LogLevel::Error), 0u);
 }
 
 TEST_F(EncryptionKeyTest, ABlankStoredKeyIsReplaced) {
