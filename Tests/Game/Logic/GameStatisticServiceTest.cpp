@@ -373,4 +373,18 @@ INSTANTIATE_TEST_SUITE_P(
                                Past2038 - 600, Past2038 - 593, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(GameStatisticServiceTest, TheValidationReadsThePreviousVersionFromTheStatistics) {
+    WriteFile(DataDir() / "progress.bin", R"({"LevelIdIncremental":4,"LAV":"1.3.2"})");
+    Boot();
+    // Taken before the progress service stamped the running version.
+    EXPECT_EQ(Statistics().SessionStatistic().LastAppVersion, "1.3.2");
+    EXPECT_EQ(Progress().LastAppVersion, game::ApplicationVersion);
+    auto& validation = *ServiceLocator::Get<game::ProgressValidationService>();
+    EXPECT_EQ(validation.PreviousAppVersion(), "1.3.2");
+
+    Statistics().SessionStatistic().LastAppVersion = "2.0-beta";
+    validation.ValidateGame(Progress());
+    EXPECT_TRUE(Logs().Contains(engine::LogLevel::Warning, "\"2.0-beta\", which is not numeric"));
+}
+
 }  // namespace
