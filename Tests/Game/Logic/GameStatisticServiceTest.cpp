@@ -19,6 +19,7 @@
 #include "Engine/Time/Time.h"
 #include "Source/Core/GameVersion.h"
 #include "Source/Core/Services/ServiceLocator.h"
+#include "Source/Game/Logic/AppRating/AppRatingService.h"
 #include "Source/Game/Logic/GameStatisticService.h"
 #include "Source/Game/Logic/GameTimeService.h"
 #include "Source/Serialization/Encryptor.h"
@@ -97,9 +98,9 @@ protected:
 
     // Boots, runs the first frame (the countdowns start there) and from then on counts the file writes.
     void Boot() {
-        zktest::BootServices(App(),
-                             {ZK_SERVICE(game::ProgressValidationService), ZK_SERVICE(GameStatisticService),
-                              ZK_SERVICE(game::GameTimeService), ZK_SERVICE(game::ProgressService)});
+        zktest::BootServices(App(), {ZK_SERVICE(game::ProgressValidationService),
+                                     ZK_SERVICE(game::AppRatingService), ZK_SERVICE(GameStatisticService),
+                                     ZK_SERVICE(game::GameTimeService), ZK_SERVICE(game::ProgressService)});
         Step();
         // The key is made by the first save at the latest; make it before counting.
         game::SerializationFactory::Encoder();
@@ -185,6 +186,19 @@ TEST_F(GameStatisticServiceTest, AStoredRecordIsLoadedBeforeAnyInitAndWrittenBac
     game::SaveJson expected = game::SaveJson::parse(FilledRecord);
     expected["CurrentNetworkTime"] = 0;
     EXPECT_EQ(Saved(), expected.dump());
+}
+
+TEST_F(GameStatisticServiceTest, ARatingWritesAtOnceAndRestartsTheTenSeconds) {
+    Boot();
+    Seconds(7.05);
+    ServiceLocator::Get<game::AppRatingService>()->Rate(4);
+    EXPECT_EQ(Writes(), 1);
+    EXPECT_EQ(SavedJson()["AppRatingUsed"], true);
+    // No write at second 10: the next is ten seconds after the rating.
+    Seconds(9.8);
+    EXPECT_EQ(Writes(), 1);
+    Seconds(0.3);
+    EXPECT_EQ(Writes(), 2);
 }
 
 TEST_F(GameStatisticServiceTest, TheRecordIsTakenWhenTheSaveIsAskedNotWhenTheWorkerWrites) {
