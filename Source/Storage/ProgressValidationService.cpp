@@ -4,11 +4,19 @@
 
 #include "Engine/Core/JsonText.h"
 #include "Engine/Core/Log.h"
+#include "Source/Core/Services/ServiceLocator.h"
 #include "Source/Game/Get.h"
 #include "Source/Serialization/StorageUtils.h"
 #include "Source/Storage/ProgressService.h"
 
 namespace game {
+
+void ProgressValidationService::Init() {
+    Service::Init();
+    const std::vector<ILastAppVersionSource*> sources =
+        ServiceLocator::GetAllDerivedFrom<ILastAppVersionSource>();
+    _gameStatisticService = sources.empty() ? nullptr : sources.front();
+}
 
 void ProgressValidationService::ValidateGame(ProgressData& progress) {
     const std::optional<std::string> previous = PreviousAppVersion();
@@ -43,7 +51,9 @@ void ProgressValidationService::Validate_1_6_0(ProgressData& /*progress*/) {
 }
 
 std::optional<std::string> ProgressValidationService::PreviousAppVersion() const {
-    // The statistics keep this value once they are built; until then the progress service has it.
+    if (_gameStatisticService) {
+        return _gameStatisticService->LastAppVersion();
+    }
     auto* progress = Get::Service<ProgressService>();
     return progress ? progress->LoadedAppVersion() : std::nullopt;
 }

@@ -346,7 +346,7 @@ NetworkTimeHelper::NtpResult NetworkTimeHelper::Exchange(engine::IUdpSocket& soc
     }
 }
 
-bool NetworkTimeHelper::CheckIsSystemHaveValidTime(int64_t unixTime, int progressDataEnvironmentTicks,
+bool NetworkTimeHelper::CheckIsSystemHaveValidTime(int64_t unixTime, int64_t progressDataEnvironmentTicks,
                                                    int64_t generalStatisticCurrentNetworkTime) {
     const Wide uptimeChange = Distance(GetNativeTimeSecond(), progressDataEnvironmentTicks);
     const Wide clockChange = Distance(DateTimeUtils::GetCurrentTime(), unixTime);
@@ -364,8 +364,8 @@ bool NetworkTimeHelper::CheckIsSystemHaveValidTime(int64_t unixTime, int progres
     return true;
 }
 
-int NetworkTimeHelper::GetNativeTimeSecond() {
-    return static_cast<int>(engine::DeviceClock::UptimeMilliseconds() / 1000);
+int64_t NetworkTimeHelper::GetNativeTimeSecond() {
+    return engine::DeviceClock::UptimeMilliseconds() / 1000;
 }
 
 int NetworkTimeHelper::GetTimeZoneOffset() {

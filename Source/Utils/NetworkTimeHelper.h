@@ -77,11 +77,12 @@ public:
 
     // The saved-time check: the device's Unix time, the uptime in seconds and the network Unix time, all
     // saved together earlier. When the device clock has moved by the uptime since (give or take 4 s), the
-    // saved network time plus that uptime becomes the trusted base.
-    static bool CheckIsSystemHaveValidTime(int64_t unixTime, int progressDataEnvironmentTicks,
+    // saved network time plus that uptime becomes the trusted base. This is how the clock becomes trusted
+    // without a network.
+    static bool CheckIsSystemHaveValidTime(int64_t unixTime, int64_t progressDataEnvironmentTicks,
                                            int64_t generalStatisticCurrentNetworkTime);
-    // The device's uptime in whole seconds.
-    static int GetNativeTimeSecond();
+    // The device's uptime in whole seconds; 64-bit, so it does not wrap after weeks of uptime.
+    static int64_t GetNativeTimeSecond();
     // The device zone's offset from UTC in whole hours, halves to the even hour.
     static int GetTimeZoneOffset();
     // Trusts the device's UTC clock from now on.

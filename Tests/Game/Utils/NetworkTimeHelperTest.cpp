@@ -403,6 +403,16 @@ TEST_F(NetworkTimeClockTest, SavedTimesWithinFourSecondsOfDriftSetTheBase) {
     }
 }
 
+TEST_F(NetworkTimeClockTest, TheSavedTimeCheckHoldsAfterWeeksOfUptime) {
+    // Thirty days: past what a 32-bit count of milliseconds holds.
+    constexpr int64_t uptime = 30 * 86400;
+    const int64_t deviceNow = DateTimeUtils::GetCurrentTime();
+    Clock->SetUptimeMilliseconds(uptime * 1000);
+    EXPECT_EQ(NetworkTimeHelper::GetNativeTimeSecond(), uptime);
+    EXPECT_TRUE(NetworkTimeHelper::CheckIsSystemHaveValidTime(deviceNow - 600, uptime - 600, deviceNow - 590));
+    EXPECT_EQ(NetworkTimeHelper::GetTime(), DateTimeUtils::UnixTimeToDateTime(deviceNow + 10));
+}
+
 TEST_F(NetworkTimeClockTest, ZoneOffsetRoundsToTheNearestHourHalvesToEven) {
     const std::pair<int, int> cases[] = {{0, 0},     {180, 3}, {330, 6},   {270, 4}, {-210, -4},
                                          {-150, -2}, {345, 6}, {-480, -8}, {20, 0},  {-40, -1}};
