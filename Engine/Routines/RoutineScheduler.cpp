@@ -183,9 +183,9 @@ template <bool InPass>
         Log::Error(fmt::format("Routine failed: {}", e.what()));
     }
     const bool nextFrame = detail::StepWaitsForNextFrame;
-    if (nextFrame) {
+    if (nextFrame) [[likely]] {
         detail::StepWaitsForNextFrame = false;
-        if (!state.Stopped) {
+        if (!state.Stopped) [[likely]] {
             state.Kind = WaitKind::NextFrame;
             if constexpr (InPass) {
                 // The entry it was resumed from names it still.
@@ -522,7 +522,7 @@ void RoutineScheduler::ResumeCollected() {
     WaitEntry* filed = first;
     for (const WaitEntry* it = first; it != last; ++it) {
         RoutineState& state = *it->State;
-        if (state.Generation != it->Generation) {
+        if (state.Generation != it->Generation) [[unlikely]] {
             // Stale (the routine was stopped), or a predicate wait.
             if (it->Generation != (state.Generation | PredicateTag) || !PredicateHolds(state, *it)) {
                 continue;

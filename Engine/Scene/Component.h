@@ -78,7 +78,7 @@ public:
     // The registered class name (templates and dumps use it); the C++ type name when unregistered.
     virtual std::string GetTypeName() const;
     // Lists the serialised fields, in order. Templates, Instantiate and scene dumps go through it.
-    virtual void Fields(FieldVisitor& visitor) {}
+    virtual void Fields(FieldVisitor& /*visitor*/) {}
 
     virtual void Awake() {}
     virtual void OnEnable() {}
@@ -88,8 +88,8 @@ public:
     virtual void FixedUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
-    virtual void OnApplicationPause(bool paused) {}
-    virtual void OnApplicationFocus(bool focused) {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationFocus(bool /*focused*/) {}
     virtual void OnApplicationQuit() {}
 
 protected:

@@ -25,15 +25,15 @@ public:
     Service& operator=(const Service&) = delete;
 
     // Before any Init. A service may raise the lock counter to hold Init back until it is 0 again.
-    virtual void PreInit(EventVariable<int32_t>& lockCounter) {}
+    virtual void PreInit(EventVariable<int32_t>& /*lockCounter*/) {}
     virtual void Init() {}
     // Every frame: the frame's game-time delta and the game time since start, seconds.
-    virtual void Update(float deltaTime, float totalTime) {}
+    virtual void Update(float /*deltaTime*/, float /*totalTime*/) {}
     virtual void OnAwake() {}
     // Once, before the first frame, after every service's Init.
     virtual void OnStart() {}
-    virtual void OnApplicationFocus(bool isFocused) {}
-    virtual void OnApplicationPause(bool isPaused) {}
+    virtual void OnApplicationFocus(bool /*isFocused*/) {}
+    virtual void OnApplicationPause(bool /*isPaused*/) {}
     virtual void OnApplicationQuit() {}
 
     // Drops every subscription and shuts the dispatchers down. Services stay subscribed for the whole run,

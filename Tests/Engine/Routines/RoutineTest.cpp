@@ -78,7 +78,7 @@ Routine Parent(Trace* t) {
     t->Mark("parent-end");
 }
 
-Routine ThrowingChild(Trace* t) {
+Routine ThrowingChild(Trace*) {
     co_await engine::NextFrame{};
     throw std::runtime_error("child failed");
 }
@@ -91,7 +91,7 @@ Routine ParentOfThrower(Trace* t) {
     }
 }
 
-Routine Throwing(Trace* t) {
+Routine Throwing(Trace*) {
     co_await engine::NextFrame{};
     throw std::runtime_error("routine failed");
 }
