@@ -146,21 +146,8 @@ size_t EventBus::SubscriberCount(std::type_index type) const {
                                              [](const Subscription& entry) { return !entry.Removed; }));
 }
 
-void EventBus::Deliver(SubscriptionList& list, const EventBase& event) {
-    // The walk runs on the live list (every subscriber works on the main thread, so nothing changes it
-    // from elsewhere). While it runs, unsubscribing only marks entries, so positions stay put: every
-    // subscriber present when the walk reaches it gets the event once, one removed before its turn gets
-    // nothing, and one added during the walk is reached too.
-    ++list.Walkers;
-    for (size_t index = 0; index < list.Entries.size(); ++index) {
-        const Subscription& entry = list.Entries[index];
-        if (entry.Removed) {
-            continue;
-        }
-        // Taken out first: the list may grow, and move its entries, while the handler runs.
-        detail::DeliverGuarded(entry.Invoker(), entry.Handler(), event);
-    }
-    if (--list.Walkers == 0 && list.HasRemoved && list.Holders == 0) {
+void EventBus::FinishWalk(SubscriptionList& list) {
+    if (list.Holders == 0) {
         std::lock_guard lock(SubscriptionsLock());
         Compact(list);
     }

@@ -206,7 +206,9 @@ private:
     void Add(size_t slot, std::type_index type, Subscription subscription);
     void AddNow(size_t slot, std::type_index type, Subscription subscription);
     void UnsubscribeNow(const SubscriptionToken& token);
+    // Inline, so that a publish costs little more than its handlers.
     static void Deliver(SubscriptionList& list, const EventBase& event);
+    static void FinishWalk(SubscriptionList& list);
     std::shared_ptr<SubscriptionList> ListOf(std::type_index type) const;
     static void Compact(SubscriptionList& list);
     static engine::Routine SlicedDelivery(std::shared_ptr<SubscriptionList> list,
@@ -229,5 +231,23 @@ inline void DeliverGuarded(Subscription::Call call, void* handler, const EventBa
     }
 }
 }  // namespace detail
+
+inline void EventBus::Deliver(SubscriptionList& list, const EventBase& event) {
+    // The walk runs on the live list (every subscriber works on the main thread, so nothing changes it
+    // from elsewhere). While it runs, unsubscribing only marks entries, so positions stay put: every
+    // subscriber present when the walk reaches it gets the event once, one removed before its turn gets
+    // nothing, and one added during the walk is reached too. The list may grow, and move its entries,
+    // while a handler runs: the entry is read afresh each time, and what is called is taken out first.
+    ++list.Walkers;
+    for (size_t index = 0; list.Entries.data() + index < list.Entries.data() + list.Entries.size(); ++index) {
+        const Subscription& entry = list.Entries[index];
+        if (!entry.Removed) {
+            detail::DeliverGuarded(entry.Invoker(), entry.Handler(), event);
+        }
+    }
+    if (--list.Walkers == 0 && list.HasRemoved) {
+        FinishWalk(list);
+    }
+}
 
 }  // namespace game
