@@ -78,7 +78,7 @@ Routine Parent(Trace* t) {
     t->Mark("parent-end");
 }
 
-Routine ThrowingChild(Trace*) {
+Routine ThrowingChild(Trace* /*t*/) {
     co_await engine::NextFrame{};
     throw std::runtime_error("child failed");
 }
@@ -91,7 +91,7 @@ Routine ParentOfThrower(Trace* t) {
     }
 }
 
-Routine Throwing(Trace*) {
+Routine Throwing(Trace* /*t*/) {
     co_await engine::NextFrame{};
     throw std::runtime_error("routine failed");
 }
