@@ -1,5 +1,6 @@
-// Publishing on the event bus against calling the same handlers as plain std::functions, and writing an
-// observable value that has listeners. Compare the time per iteration of each pair.
+// Publishing on the event bus to 10 subscribers against calling the same handlers as 10 plain
+// std::functions, and writing an observable value with 5 listeners against calling them as 5 plain
+// std::functions. Each pair compares the time per iteration.
 
 #include <benchmark/benchmark.h>
 
@@ -20,7 +21,7 @@ struct BenchEvent : game::EventBase {
 constexpr int Subscribers = 10;
 constexpr int Listeners = 5;
 
-void BM_EventBusPublish10(benchmark::State& state) {
+void BM_Publish_Ours(benchmark::State& state) {
     engine::Application app;
     game::EventBus bus;
     int64_t sum = 0;
@@ -34,9 +35,9 @@ void BM_EventBusPublish10(benchmark::State& state) {
         benchmark::DoNotOptimize(sum);
     }
 }
-BENCHMARK(BM_EventBusPublish10);
+BENCHMARK(BM_Publish_Ours);
 
-void BM_DirectCall10Functions(benchmark::State& state) {
+void BM_Publish_Baseline(benchmark::State& state) {
     int64_t sum = 0;
     std::vector<std::function<void(const BenchEvent&)>> handlers;
     for (int i = 0; i < Subscribers; ++i) {
@@ -51,9 +52,9 @@ void BM_DirectCall10Functions(benchmark::State& state) {
         benchmark::DoNotOptimize(sum);
     }
 }
-BENCHMARK(BM_DirectCall10Functions);
+BENCHMARK(BM_Publish_Baseline);
 
-void BM_EventVariableSet5Listeners(benchmark::State& state) {
+void BM_EventVariableNotify_Ours(benchmark::State& state) {
     game::EventVariable<int64_t> variable(0);
     int64_t sum = 0;
     for (int i = 0; i < Listeners; ++i) {
@@ -65,9 +66,9 @@ void BM_EventVariableSet5Listeners(benchmark::State& state) {
         benchmark::DoNotOptimize(sum);
     }
 }
-BENCHMARK(BM_EventVariableSet5Listeners);
+BENCHMARK(BM_EventVariableNotify_Ours);
 
-void BM_DirectCall5Functions(benchmark::State& state) {
+void BM_EventVariableNotify_Baseline(benchmark::State& state) {
     int64_t sum = 0;
     std::vector<std::function<void(const int64_t&)>> listeners;
     for (int i = 0; i < Listeners; ++i) {
@@ -82,6 +83,6 @@ void BM_DirectCall5Functions(benchmark::State& state) {
         benchmark::DoNotOptimize(sum);
     }
 }
-BENCHMARK(BM_DirectCall5Functions);
+BENCHMARK(BM_EventVariableNotify_Baseline);
 
 }  // namespace

@@ -1,6 +1,6 @@
-// A frame over 10,000 components whose hooks are empty, against a plain loop of 10,000 virtual calls on
-// heap objects. Compare the per_item counters. A frame calls FixedUpdate (one fixed step at 60 Hz),
-// Update and LateUpdate on each component, so it makes three calls per item to the plain loop's one.
+// A frame over 10,000 components with an empty Update, against a plain loop of 10,000 virtual calls on heap
+// objects. The per_item counters give the cost per component. The components override Update only, so the
+// frame calls that one hook on each.
 
 #include <benchmark/benchmark.h>
 
@@ -29,10 +29,9 @@ void SetPerItem(benchmark::State& state, int64_t itemsPerIteration) {
                            benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
-// One component per scene object, as the game mostly has them.
-void BM_FrameComponents(benchmark::State& state) {
-    const int64_t count = state.range(0);
+void RunFrames(benchmark::State& state, int64_t count) {
     engine::Application app;
+    // One component per scene object, as the game mostly has them.
     for (int64_t i = 0; i < count; ++i) {
         engine::SceneObject::Create("Object")->AddComponent<EmptyUpdate>();
     }
@@ -43,7 +42,11 @@ void BM_FrameComponents(benchmark::State& state) {
     }
     SetPerItem(state, count == 0 ? 1 : count);
 }
-BENCHMARK(BM_FrameComponents)->Arg(0)->Arg(ComponentCount)->Unit(benchmark::kMicrosecond);
+
+void BM_FrameUpdate_Ours(benchmark::State& state) {
+    RunFrames(state, ComponentCount);
+}
+BENCHMARK(BM_FrameUpdate_Ours)->Unit(benchmark::kMicrosecond);
 
 struct Updatable {
     virtual ~Updatable() = default;
@@ -58,11 +61,10 @@ struct UpdatableB : Updatable {
     void Update() override {}
 };
 
-void BM_VirtualCalls(benchmark::State& state) {
-    const int64_t count = state.range(0);
+void BM_FrameUpdate_Baseline(benchmark::State& state) {
     std::vector<std::unique_ptr<Updatable>> objects;
-    objects.reserve(static_cast<size_t>(count));
-    for (int64_t i = 0; i < count; ++i) {
+    objects.reserve(static_cast<size_t>(ComponentCount));
+    for (int64_t i = 0; i < ComponentCount; ++i) {
         if (i % 2 == 0) {
             objects.push_back(std::make_unique<UpdatableA>());
         } else {
@@ -76,8 +78,14 @@ void BM_VirtualCalls(benchmark::State& state) {
         }
         benchmark::ClobberMemory();
     }
-    SetPerItem(state, count);
+    SetPerItem(state, ComponentCount);
 }
-BENCHMARK(BM_VirtualCalls)->Arg(ComponentCount)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameUpdate_Baseline)->Unit(benchmark::kMicrosecond);
+
+// The frame's own cost, with nothing in it.
+void BM_EmptyFrame(benchmark::State& state) {
+    RunFrames(state, 0);
+}
+BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,6 +1,6 @@
 // Taking 1,000 views from the view generator and releasing them again, once their copies are pooled,
-// against making and destroying the same 1,000 copies each time; and the same round trip through a
-// component pool. Compare the time per iteration of the first two.
+// against making and destroying the same 1,000 copies each time (the pair compares the time per
+// iteration); and the same round trip through a component pool.
 
 #include <benchmark/benchmark.h>
 
@@ -32,7 +32,7 @@ void RegisterTemplates() {
         Json{{"name", "BenchChip"}, {"components", Json::array({Json{{"type", "SimpleMonoPoolObject"}}})}});
 }
 
-void BM_ViewGeneratorTakeAndRelease1000(benchmark::State& state) {
+void BM_ViewRoundTrip_Ours(benchmark::State& state) {
     engine::Application app;
     game::ViewGenerator::Reset();
     RegisterTemplates();
@@ -56,9 +56,9 @@ void BM_ViewGeneratorTakeAndRelease1000(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * Views);
     game::ViewGenerator::Reset();
 }
-BENCHMARK(BM_ViewGeneratorTakeAndRelease1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ViewRoundTrip_Ours)->Unit(benchmark::kMillisecond);
 
-void BM_InstantiateAndDestroy1000(benchmark::State& state) {
+void BM_ViewRoundTrip_Baseline(benchmark::State& state) {
     engine::Application app;
     RegisterTemplates();
     engine::Ref<engine::SceneObject> prototype = engine::Templates::Load(ViewPath);
@@ -75,7 +75,7 @@ void BM_InstantiateAndDestroy1000(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * Views);
     game::ViewGenerator::Reset();
 }
-BENCHMARK(BM_InstantiateAndDestroy1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ViewRoundTrip_Baseline)->Unit(benchmark::kMillisecond);
 
 void BM_ExpandablePoolSpawnAndRelease1000(benchmark::State& state) {
     engine::Application app;

@@ -1,5 +1,6 @@
-// The cost of resuming a routine against a plain std::function call. Compare the per_item counters:
-// a frame's routine work divided by the routines it resumed, against one call.
+// Resuming a routine against a plain std::function call: one frame with 10,000 routines awaiting NextFrame
+// on one host (the rest of the frame is negligible beside them, see BM_RoutineFrame/0), against 10,000
+// separate std::function objects called once each. The per_item counters give the cost of one of each.
 
 #include <benchmark/benchmark.h>
 
@@ -13,6 +14,8 @@
 #include "Engine/Scene/SceneObject.h"
 
 namespace {
+
+constexpr int64_t Routines = 10000;
 
 class RoutineHost : public engine::Component {};
 
@@ -30,10 +33,7 @@ void SetPerItem(benchmark::State& state, int64_t itemsPerIteration) {
                            benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
-// One frame with N routines waiting for the next frame on one host; each frame resumes every one.
-// At large N the rest of the frame is negligible (compare BM_RoutineFrame/0).
-void BM_RoutineFrame(benchmark::State& state) {
-    const int64_t count = state.range(0);
+void RunRoutineFrames(benchmark::State& state, int64_t count) {
     engine::Application app;
     auto& host = engine::SceneObject::Create("Host")->AddComponent<RoutineHost>();
     for (int64_t i = 0; i < count; ++i) {
@@ -48,15 +48,17 @@ void BM_RoutineFrame(benchmark::State& state) {
         state.SkipWithError("routines ended early");
     }
 }
-BENCHMARK(BM_RoutineFrame)->Arg(0)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
-// N separate std::function objects, each called once per iteration.
-void BM_FunctionCall(benchmark::State& state) {
-    const int64_t count = state.range(0);
+void BM_RoutineResume_Ours(benchmark::State& state) {
+    RunRoutineFrames(state, Routines);
+}
+BENCHMARK(BM_RoutineResume_Ours)->Unit(benchmark::kMicrosecond);
+
+void BM_RoutineResume_Baseline(benchmark::State& state) {
     int64_t calls = 0;
     std::vector<std::function<void()>> functions;
-    functions.reserve(static_cast<size_t>(count));
-    for (int64_t i = 0; i < count; ++i) {
+    functions.reserve(static_cast<size_t>(Routines));
+    for (int64_t i = 0; i < Routines; ++i) {
         functions.emplace_back([&calls] { ++calls; });
     }
     benchmark::DoNotOptimize(functions.data());
@@ -67,8 +69,14 @@ void BM_FunctionCall(benchmark::State& state) {
         benchmark::ClobberMemory();
     }
     benchmark::DoNotOptimize(calls);
-    SetPerItem(state, count);
+    SetPerItem(state, Routines);
 }
-BENCHMARK(BM_FunctionCall)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RoutineResume_Baseline)->Unit(benchmark::kMicrosecond);
+
+// How the frame's routine work grows with the number of routines.
+void BM_RoutineFrame(benchmark::State& state) {
+    RunRoutineFrames(state, state.range(0));
+}
+BENCHMARK(BM_RoutineFrame)->Arg(0)->Arg(100)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "Engine/Application/Application.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <stdexcept>
 
@@ -13,6 +14,7 @@
 #include "Engine/Input/Input.h"
 #include "Engine/Resources/Resources.h"
 #include "Engine/Scene/Component.h"
+#include "Engine/Scene/ComponentHooks.h"
 #include "Engine/Scene/HookGuard.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Scene/SceneManager.h"
@@ -26,7 +28,8 @@ namespace engine {
 
 namespace {
 
-Application* g_current = nullptr;
+// Read from other threads too (IsMainThread).
+std::atomic<Application*> g_current{nullptr};
 std::function<void()> g_entryHook;
 
 // Bounds the work of one long frame, as a device does after a stall.
@@ -42,6 +45,7 @@ Application::Application(ApplicationSettings settings) : _settings(std::move(set
         throw std::logic_error("An application is already running");
     }
     g_current = this;
+    MainThreadFlag() = true;
     MainThread::Capture();
     if (!_settings.ResourceRoot.empty()) {
         Resources::SetRoot(_settings.ResourceRoot);
@@ -66,8 +70,10 @@ Application::~Application() {
         UnloadSceneNow(*_scenes.back());
     }
     _prototypes.reset();
-    _routines.reset();
+    // Handles asked about from here on read as not running.
     g_current = nullptr;
+    MainThreadFlag() = false;
+    _routines.reset();
 }
 
 Application* Application::Current() {
@@ -75,10 +81,11 @@ Application* Application::Current() {
 }
 
 Application& Application::Get() {
-    if (!g_current) {
+    Application* current = g_current;
+    if (!current) {
         throw std::logic_error("No application is running");
     }
-    return *g_current;
+    return *current;
 }
 
 void Application::SetEntryHook(std::function<void()> hook) {
@@ -117,7 +124,19 @@ void Application::RemoveStageHandler(int id) {
     std::erase_if(_stageHandlers, [id](const StageHandler& h) { return h.Id == id; });
 }
 
+template <class F>
+void Application::GuardStep(const char* step, F&& run) {
+    try {
+        run();
+    } catch (const std::exception& e) {
+        Log::Error(fmt::format("Exception in the frame's {}: {}", step, e.what()));
+    } catch (...) {
+        Log::Error(fmt::format("Exception in the frame's {}", step));
+    }
+}
+
 void Application::RunStageHandlers(FrameStage stage) {
+    // A copy: handlers may add or remove handlers.
     auto handlers = _stageHandlers;
     for (auto& h : handlers) {
         if (h.Stage != stage) {
@@ -127,6 +146,8 @@ void Application::RunStageHandlers(FrameStage stage) {
             h.Handler();
         } catch (const std::exception& e) {
             Log::Error(fmt::format("Exception in a frame handler: {}", e.what()));
+        } catch (...) {
+            Log::Error("Exception in a frame handler");
         }
     }
 }
@@ -142,63 +163,72 @@ void Application::Step(double delta) {
     if (_inFrame) {
         throw std::logic_error("Step called inside a frame");
     }
-    _inFrame = true;
-    auto& t = _time;
-    t.FrameCount++;
-    t.UnscaledDeltaTime = delta;
-    t.DeltaTime = delta * t.TimeScale;
-    t.UnscaledTime += delta;
-    t.Realtime += delta;
-    t.GameTime += t.DeltaTime;
+    {
+        _inFrame = true;
+        // However the frame ends, the next one can run.
+        struct FrameEnd {
+            bool& InFrame;
+            ~FrameEnd() { InFrame = false; }
+        } frameEnd{_inFrame};
 
-    // 1. posted work, scene operations
-    NextStage();
-    MainThread::Drain();
-    ProcessSceneOperations();
-    // 2. input
-    NextStage();
-    // The backend feeds input in its handlers; what was fed takes effect here.
-    RunStageHandlers(FrameStage::Input);
-    Input::Sample();
-    RunStageHandlers(FrameStage::PointerEvents);
-    // 3. fixed steps
-    RunFixedSteps();
-    // 4. Start, Update
-    NextStage();
-    RunStarts();
-    CallStarted("Update", &Component::Update);
-    // 5. routines waiting for a frame or for time
-    NextStage();
-    _routines->Resume(RoutinePhase::Frame);
-    // 6. navigation, 7. trigger contacts, 8. animators
-    NextStage();
-    RunStageHandlers(FrameStage::Navigation);
-    NextStage();
-    RunStageHandlers(FrameStage::Physics);
-    NextStage();
-    RunStageHandlers(FrameStage::Animation);
-    // 9. LateUpdate
-    NextStage();
-    CallStarted("LateUpdate", &Component::LateUpdate);
-    // 10. tweens
-    NextStage();
-    Tweens::Update(static_cast<float>(t.DeltaTime), static_cast<float>(t.UnscaledDeltaTime));
-    RunStageHandlers(FrameStage::Tweens);
-    // 11. layout, 12. audio, 13. draw
-    NextStage();
-    RunStageHandlers(FrameStage::Layout);
-    NextStage();
-    RunStageHandlers(FrameStage::Audio);
-    NextStage();
-    RunStageHandlers(FrameStage::Draw);
-    // 14. end of frame
-    NextStage();
-    _routines->Resume(RoutinePhase::EndOfFrame);
-    // 15. deferred destroys
-    NextStage();
-    ProcessDestroyQueue();
-    CompactFrameList();
-    _inFrame = false;
+        auto& t = _time;
+        t.FrameCount++;
+        t.UnscaledDeltaTime = delta;
+        t.DeltaTime = delta * t.TimeScale;
+        t.UnscaledTime += delta;
+        t.Realtime += delta;
+        t.GameTime += t.DeltaTime;
+
+        // 1. posted work, scene operations
+        NextStage();
+        GuardStep("posted work", [] { MainThread::Drain(); });
+        GuardStep("scene operations", [this] { ProcessSceneOperations(); });
+        // 2. input
+        NextStage();
+        // The backend feeds input in its handlers; what was fed takes effect here.
+        RunStageHandlers(FrameStage::Input);
+        GuardStep("input sampling", [] { Input::Sample(); });
+        RunStageHandlers(FrameStage::PointerEvents);
+        // 3. fixed steps
+        GuardStep("fixed steps", [this] { RunFixedSteps(); });
+        // 4. Start, Update
+        NextStage();
+        GuardStep("Start", [this] { RunStarts(); });
+        WalkFrameList(Updates, "Update");
+        // 5. routines waiting for a frame or for time
+        NextStage();
+        GuardStep("routines", [this] { _routines->Resume(RoutinePhase::Frame); });
+        // 6. navigation, 7. trigger contacts, 8. animators
+        NextStage();
+        RunStageHandlers(FrameStage::Navigation);
+        NextStage();
+        RunStageHandlers(FrameStage::Physics);
+        NextStage();
+        RunStageHandlers(FrameStage::Animation);
+        // 9. LateUpdate
+        NextStage();
+        WalkFrameList(LateUpdates, "LateUpdate");
+        // 10. tweens
+        NextStage();
+        GuardStep("tween step", [&t] {
+            Tweens::Update(static_cast<float>(t.DeltaTime), static_cast<float>(t.UnscaledDeltaTime));
+        });
+        RunStageHandlers(FrameStage::Tweens);
+        // 11. layout, 12. audio, 13. draw
+        NextStage();
+        RunStageHandlers(FrameStage::Layout);
+        NextStage();
+        RunStageHandlers(FrameStage::Audio);
+        NextStage();
+        RunStageHandlers(FrameStage::Draw);
+        // 14. end of frame
+        NextStage();
+        GuardStep("end-of-frame routines", [this] { _routines->Resume(RoutinePhase::EndOfFrame); });
+        // 15. deferred destroys
+        NextStage();
+        GuardStep("deferred destroys", [this] { ProcessDestroyQueue(); });
+        CompactFrameLists();
+    }
     if (_quitRequested) {
         FinishQuit();
     }
@@ -213,25 +243,31 @@ void Application::RunFixedSteps() {
         ++steps;
         NextStage();
         t.InFixedStep = true;
+        struct FixedStepEnd {
+            bool& InFixedStep;
+            ~FixedStepEnd() { InFixedStep = false; }
+        } stepEnd{t.InFixedStep};
         t.FixedStepCount++;
         t.FixedTime += t.FixedDeltaTime;
         RunStarts();
-        CallStarted("FixedUpdate", &Component::FixedUpdate);
+        WalkFrameList(FixedUpdates, "FixedUpdate");
         NextStage();
         _routines->Resume(RoutinePhase::FixedUpdate);
-        t.InFixedStep = false;
     }
     if (steps == MaxFixedStepsPerFrame) {
         t.FixedAccumulator = std::fmod(t.FixedAccumulator, t.FixedDeltaTime);
     }
 }
 
-void Application::CallStarted(const char* hook, void (Component::*method)()) {
-    // Indexed: components switched on during the walk are appended, and have not started yet.
-    for (size_t i = 0; i < _frameList.size(); ++i) {
-        Component* c = _frameList[i];
-        if (c && c->_started) {
-            GuardHook(*c, hook, [c, method] { (c->*method)(); });
+void Application::WalkFrameList(FrameListIndex list, const char* hook) {
+    auto& entries = _frameLists[list].Entries;
+    // Indexed: components switched on during the walk are appended, and are called once they have started.
+    for (size_t i = 0; i < entries.size(); ++i) {
+        // Copied out as plain values: the list may grow while the hook runs.
+        void (*const call)(Component&) = entries[i].Call;
+        if (call) {
+            Component* const target = entries[i].Target;
+            GuardHook(*target, hook, [call, target] { call(*target); });
         }
     }
 }
@@ -245,7 +281,10 @@ void Application::RunStarts() {
             Component* c = ref.Get();
             if (c && !c->_started && c->_on) {
                 c->_started = true;
-                GuardHook(*c, "Start", [c] { c->Start(); });
+                MarkStarted(*c);
+                if (c->Overrides(Component::HookStart)) {
+                    GuardHook(*c, "Start", [c] { c->Start(); });
+                }
             }
         }
     }
@@ -291,8 +330,9 @@ void Application::FinishQuit() {
     if (_quit) {
         return;
     }
-    BroadcastLifecycle(
-        [](Component& c) { GuardHook(c, "OnApplicationQuit", [&c] { c.OnApplicationQuit(); }); });
+    BroadcastLifecycle(Component::HookQuit, [](Component& c) {
+        GuardHook(c, "OnApplicationQuit", [&c] { c.OnApplicationQuit(); });
+    });
     try {
         Preferences::Flush();
     } catch (const std::exception& e) {
@@ -303,24 +343,23 @@ void Application::FinishQuit() {
 
 void Application::SetPaused(bool paused) {
     _paused = paused;
-    BroadcastLifecycle([paused](Component& c) {
+    BroadcastLifecycle(Component::HookPause, [paused](Component& c) {
         GuardHook(c, "OnApplicationPause", [&] { c.OnApplicationPause(paused); });
     });
 }
 
 void Application::SetFocused(bool focused) {
     _focused = focused;
-    BroadcastLifecycle([focused](Component& c) {
+    BroadcastLifecycle(Component::HookFocus, [focused](Component& c) {
         GuardHook(c, "OnApplicationFocus", [&] { c.OnApplicationFocus(focused); });
     });
 }
 
-void Application::BroadcastLifecycle(const std::function<void(Component&)>& call) {
-    // Every component that is on, in the order they switched on.
+void Application::BroadcastLifecycle(uint16_t hook, const std::function<void(Component&)>& call) {
     std::vector<Ref<Component>> targets;
-    for (Component* c : _frameList) {
-        if (c) {
-            targets.emplace_back(c);
+    for (const FrameEntry& entry : _frameLists[AllOn].Entries) {
+        if (entry.Target && entry.Target->Overrides(hook)) {
+            targets.emplace_back(entry.Target);
         }
     }
     for (auto& ref : targets) {
@@ -330,40 +369,82 @@ void Application::BroadcastLifecycle(const std::function<void(Component&)>& call
     }
 }
 
+namespace {
+
+void (*HookCall(const ComponentHooks& hooks, size_t list))(Component&) {
+    switch (list) {
+        case 1:
+            return hooks.FixedUpdate;
+        case 2:
+            return hooks.Update;
+        case 3:
+            return hooks.LateUpdate;
+        default:
+            return nullptr;
+    }
+}
+
+constexpr uint16_t ListHook[] = {0, Component::HookFixedUpdate, Component::HookUpdate,
+                                 Component::HookLateUpdate};
+
+}  // namespace
+
 void Application::AddToFrames(Component& component) {
-    if (component._frameSlot >= 0) {
+    if (component._frameSlots[AllOn] >= 0) {
         return;
     }
-    component._frameSlot = static_cast<int>(_frameList.size());
-    _frameList.push_back(&component);
+    const ComponentHooks& hooks = component._hooks ? *component._hooks : UnknownClassHooks;
+    for (size_t list = AllOn; list < FrameListCount; ++list) {
+        if (list != AllOn && (hooks.Overrides & ListHook[list]) == 0) {
+            continue;
+        }
+        auto& entries = _frameLists[list].Entries;
+        component._frameSlots[list] = static_cast<int32_t>(entries.size());
+        entries.push_back({&component, component._started ? HookCall(hooks, list) : nullptr});
+    }
+}
+
+void Application::MarkStarted(Component& component) {
+    const ComponentHooks& hooks = component._hooks ? *component._hooks : UnknownClassHooks;
+    for (size_t list = FixedUpdates; list < FrameListCount; ++list) {
+        if (int32_t slot = component._frameSlots[list]; slot >= 0) {
+            _frameLists[list].Entries[static_cast<size_t>(slot)].Call = HookCall(hooks, list);
+        }
+    }
 }
 
 void Application::RemoveFromFrames(Component& component) {
-    if (component._frameSlot < 0) {
-        return;
+    for (size_t list = AllOn; list < FrameListCount; ++list) {
+        int32_t& slot = component._frameSlots[list];
+        if (slot >= 0) {
+            _frameLists[list].Entries[static_cast<size_t>(slot)] = {};
+            _frameLists[list].Holes++;
+            slot = -1;
+        }
     }
-    _frameList[static_cast<size_t>(component._frameSlot)] = nullptr;
-    component._frameSlot = -1;
-    _frameHoles++;
 }
 
 void Application::QueueStart(Component& component) {
     _startQueue.emplace_back(&component);
 }
 
-void Application::CompactFrameList() {
-    if (_frameHoles == 0) {
-        return;
-    }
-    size_t out = 0;
-    for (size_t i = 0; i < _frameList.size(); ++i) {
-        if (Component* c = _frameList[i]) {
-            c->_frameSlot = static_cast<int>(out);
-            _frameList[out++] = c;
+void Application::CompactFrameLists() {
+    for (size_t list = AllOn; list < FrameListCount; ++list) {
+        FrameList& frameList = _frameLists[list];
+        if (frameList.Holes == 0) {
+            continue;
         }
+        auto& entries = frameList.Entries;
+        size_t out = 0;
+        for (size_t i = 0; i < entries.size(); ++i) {
+            if (Component* c = entries[i].Target) {
+                c->_frameSlots[list] = static_cast<int32_t>(out);
+                entries[out++] = entries[i];
+            }
+        }
+        entries.resize(out);
+        frameList.Holes = 0;
     }
-    _frameList.resize(out);
-    _frameHoles = 0;
 }
 
 void Application::RequestDestroy(Object& object) {
@@ -540,8 +621,26 @@ void Application::ProcessSceneOperations() {
             }
         } catch (const std::exception& e) {
             Log::Error(fmt::format("Scene operation on '{}' failed: {}", op.Name, e.what()));
+        } catch (...) {
+            Log::Error(fmt::format("Scene operation on '{}' failed", op.Name));
         }
-        op.Operation->Finish();
+        FinishSceneOperation(*op.Operation, op.Name);
+    }
+}
+
+void Application::FinishSceneOperation(AsyncOperation& operation, const std::string& scene) {
+    // Every callback runs; one that throws is logged.
+    operation._done = true;
+    auto callbacks = std::move(operation._callbacks);
+    operation._callbacks.clear();
+    for (auto& callback : callbacks) {
+        try {
+            callback(operation);
+        } catch (const std::exception& e) {
+            Log::Error(fmt::format("A callback of the scene operation on '{}' failed: {}", scene, e.what()));
+        } catch (...) {
+            Log::Error(fmt::format("A callback of the scene operation on '{}' failed", scene));
+        }
     }
 }
 

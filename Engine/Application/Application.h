@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -59,6 +60,11 @@ enum class FrameStage {
 // 13. draw (FrameStage::Draw);
 // 14. routines waiting for the end of the frame;
 // 15. deferred destroys.
+//
+// Each step is guarded: what it throws is logged, the rest of the frame runs, and so does the next frame.
+// FixedUpdate, Update and LateUpdate walk lists holding only the components whose class overrides that hook,
+// in the order they switched on; the pause, focus and quit broadcasts go, in that order too, to the
+// components that override them.
 class Application {
 public:
     explicit Application(ApplicationSettings settings = {});
@@ -70,6 +76,8 @@ public:
     static Application* Current();
     // The running application; throws std::logic_error when there is none.
     static Application& Get();
+    // True on the thread that runs the application, and on any thread while none runs.
+    static bool IsMainThread() { return MainThreadFlag() || !Current(); }
 
     // Called once after the first scene has loaded and its objects have woken.
     static void SetEntryHook(std::function<void()> hook);
@@ -118,28 +126,50 @@ public:
     void DestroyNow(Object& object);
 
 private:
+    static bool& MainThreadFlag() {
+        static thread_local bool flag = false;
+        return flag;
+    }
+
     friend class SceneObject;
     friend class Component;
     friend class SceneManager;
     friend class World;
 
+    // The frame lists: every component that is on (the broadcasts' order), then one list per walked hook.
+    enum FrameListIndex : size_t { AllOn, FixedUpdates, Updates, LateUpdates, FrameListCount };
+    struct FrameEntry {
+        Component* Target = nullptr;
+        // Null for a hole and for a component that has not started yet.
+        void (*Call)(Component&) = nullptr;
+    };
+    struct FrameList {
+        std::vector<FrameEntry> Entries;
+        size_t Holes = 0;
+    };
+
     void NextStage() { ++_stageSeq; }
+    // Runs one step of the frame; what it throws is logged and the frame goes on.
+    template <class F>
+    void GuardStep(const char* step, F&& run);
     void RunStageHandlers(FrameStage stage);
     void RunFixedSteps();
     void RunStarts();
-    // Calls the hook on every component that is on and has started, in the order they switched on.
-    void CallStarted(const char* hook, void (Component::*method)());
+    // Calls the hook of one list on every component there that has started, in the order they switched on.
+    void WalkFrameList(FrameListIndex list, const char* hook);
     void ProcessDestroyQueue();
     void ProcessSceneOperations();
+    void FinishSceneOperation(AsyncOperation& operation, const std::string& scene);
     void FinishQuit();
     void DestroyObjectNow(SceneObject& object);
     void DestroyComponentNow(Component& component);
-    void CompactFrameList();
-    void BroadcastLifecycle(const std::function<void(Component&)>& call);
+    void CompactFrameLists();
+    // Every component that is on and overrides the hook, in the order they switched on.
+    void BroadcastLifecycle(uint16_t hook, const std::function<void(Component&)>& call);
 
-    // Frame lists.
     void AddToFrames(Component& component);
     void RemoveFromFrames(Component& component);
+    void MarkStarted(Component& component);
     void QueueStart(Component& component);
 
     Scene* SceneForNewObjects();
@@ -163,8 +193,7 @@ private:
     Scene* _buildingScene = nullptr;
     std::unique_ptr<Scene> _prototypes;
 
-    std::vector<Component*> _frameList;  // components on, in the order they switched on; holes are nullptr
-    size_t _frameHoles = 0;
+    std::array<FrameList, FrameListCount> _frameLists;
     std::vector<Ref<Component>> _startQueue;
     std::vector<Ref<Object>> _destroyQueue;
     int _destroyDepth = 0;

@@ -1,6 +1,5 @@
 #include "Engine/Routines/Routine.h"
 
-#include "Engine/Application/Application.h"
 #include "Engine/Routines/RoutineScheduler.h"
 
 namespace engine {
@@ -14,21 +13,14 @@ std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(
         }
         return promise.Continuation;
     }
-    if (promise.State) {
-        promise.State->Finished = true;
-    }
+    // The root routine is done; the scheduler sees it when the step returns.
     return std::noop_coroutine();
 }
 
-void Routine::promise_type::WaitAwaiter::await_suspend(std::coroutine_handle<promise_type> h) {
-    RoutineState* state = h.promise().State;
-    Application::Get().Routines().BeginWait(*state, h, std::move(Request));
-}
-
-Routine::promise_type::WaitAwaiter Routine::promise_type::await_transform(WaitUntil w) {
-    WaitAwaiter awaiter{{WaitKind::Until, 0, 0, std::move(w.Predicate)}};
+Routine::promise_type::UntilAwaiter Routine::promise_type::await_transform(WaitUntil w) {
+    UntilAwaiter awaiter{std::move(w.Predicate)};
     // A predicate that already holds does not wait at all.
-    awaiter.Ready = !awaiter.Request.Predicate || awaiter.Request.Predicate();
+    awaiter.Ready = !awaiter.Predicate || awaiter.Predicate();
     return awaiter;
 }
 
@@ -46,6 +38,7 @@ std::coroutine_handle<> Routine::promise_type::ChildAwaiter::await_suspend(
     std::coroutine_handle<promise_type> parent) {
     auto& promise = Child.promise();
     promise.State = parent.promise().State;
+    promise.Scheduler = parent.promise().Scheduler;
     promise.Continuation = parent;
     if (promise.State) {
         promise.State->Current = Child;

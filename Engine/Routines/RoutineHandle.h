@@ -1,33 +1,34 @@
 #pragma once
 
-#include <memory>
+#include <cstdint>
 
 namespace engine {
 
-struct RoutineState;
-
-// Refers to a started routine; empty when nothing was started. Reads as not running once the routine
-// has ended or been stopped.
+// Refers to a started routine; empty when nothing was started. Reads as not running once the routine has
+// ended or been stopped, and once its application is gone. A handle names its routine by slot and
+// generation, so a slot used again by a later routine is never mistaken for this one.
 class RoutineHandle {
 public:
     RoutineHandle() = default;
-    explicit RoutineHandle(std::weak_ptr<RoutineState> state) : _state(std::move(state)), _assigned(true) {}
+    RoutineHandle(uint32_t scheduler, uint32_t slot, uint32_t generation)
+        : _scheduler(scheduler), _slot(slot), _generation(generation) {}
 
-    bool IsEmpty() const { return !_assigned; }
-    explicit operator bool() const { return _assigned; }
+    bool IsEmpty() const { return _scheduler == 0; }
+    explicit operator bool() const { return !IsEmpty(); }
     bool IsRunning() const;
     void Stop() const;
 
-    bool operator==(const RoutineHandle& other) const {
-        return _assigned == other._assigned && !_state.owner_before(other._state) &&
-               !other._state.owner_before(_state);
-    }
+    bool operator==(const RoutineHandle& other) const = default;
 
-    const std::weak_ptr<RoutineState>& State() const { return _state; }
+    uint32_t Scheduler() const { return _scheduler; }
+    uint32_t Slot() const { return _slot; }
+    uint32_t Generation() const { return _generation; }
 
 private:
-    std::weak_ptr<RoutineState> _state;
-    bool _assigned = false;
+    // 0: empty. Every scheduler has its own number, never used again in the process.
+    uint32_t _scheduler = 0;
+    uint32_t _slot = 0;
+    uint32_t _generation = 0;
 };
 
 }  // namespace engine

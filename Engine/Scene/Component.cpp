@@ -1,4 +1,5 @@
 #include "Engine/Scene/Component.h"
+#include "Engine/Scene/ComponentHooks.h"
 #include "Engine/Scene/HookGuard.h"
 
 #include <typeinfo>
@@ -13,9 +14,30 @@
 
 namespace engine {
 
+namespace detail {
+void LogHookFailure(Component& component, const char* hook) {
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        Log::Error(fmt::format("Exception in {}.{}: {}", component.GetTypeName(), hook, e.what()),
+                   &component);
+    } catch (...) {
+        Log::Error(fmt::format("Exception in {}.{}", component.GetTypeName(), hook), &component);
+    }
+}
+}  // namespace detail
+
+const ComponentHooks UnknownClassHooks{Component::AllHooks, [](Component& c) { c.FixedUpdate(); },
+                                       [](Component& c) { c.Update(); },
+                                       [](Component& c) { c.LateUpdate(); }};
+
 Component::Component() = default;
 
-Component::~Component() = default;
+Component::~Component() {
+    // Normally stopped when the object was switched off; a component freed some other way still ends its
+    // routines before they could reach it.
+    StopAllRoutines();
+}
 
 SceneObject& Component::GetSceneObject() const {
     if (!IsAlive() || !_sceneObject) {
@@ -47,6 +69,10 @@ void Component::SetEnabled(bool enabled) {
     if (_sceneObject && !_sceneObject->_destroying) {
         RefreshState();
     }
+}
+
+uint16_t Component::HookMask() const {
+    return (_hooks ? _hooks : &UnknownClassHooks)->Overrides;
 }
 
 bool Component::IsActiveAndEnabled() const {
@@ -118,16 +144,13 @@ void Component::StopRoutine(const RoutineHandle& handle) {
 }
 
 void Component::StopAllRoutines() {
-    if (_routines.empty()) {
+    if (_routineHead == UINT32_MAX) {
         return;
     }
-    auto routines = std::move(_routines);
-    _routines.clear();
-    auto* app = Application::Current();
-    for (auto& weak : routines) {
-        if (auto state = weak.lock(); state && app) {
-            app->Routines().Stop(*state);
-        }
+    if (auto* app = Application::Current()) {
+        app->Routines().StopAllOf(*this);
+    } else {
+        _routineHead = UINT32_MAX;
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,7 +15,7 @@ class SceneObject;
 class Transform;
 class FieldVisitor;
 class Routine;
-struct RoutineState;
+struct ComponentHooks;
 
 // A piece of behaviour or data on a scene object.
 //
@@ -26,8 +28,21 @@ struct RoutineState;
 // - OnDestroy: once, when an awoken component is destroyed.
 // - OnApplicationPause, OnApplicationFocus, OnApplicationQuit: the application's life cycle.
 // An exception from a hook is logged; the frame goes on.
+//
+// The frame walks and the life-cycle broadcasts reach a component only for the hooks its class overrides
+// (ComponentHooks.h): AddComponent<T> and the registry's factories know them at compile time.
 class Component : public Object {
 public:
+    // The walked hooks, as bits of HookMask().
+    static constexpr uint16_t HookStart = 1 << 0;
+    static constexpr uint16_t HookFixedUpdate = 1 << 1;
+    static constexpr uint16_t HookUpdate = 1 << 2;
+    static constexpr uint16_t HookLateUpdate = 1 << 3;
+    static constexpr uint16_t HookPause = 1 << 4;
+    static constexpr uint16_t HookFocus = 1 << 5;
+    static constexpr uint16_t HookQuit = 1 << 6;
+    static constexpr uint16_t AllHooks = (1 << 7) - 1;
+
     Component();
     ~Component() override;
 
@@ -56,6 +71,10 @@ public:
     void StopRoutine(const RoutineHandle& handle);
     void StopAllRoutines();
 
+    // The walked hooks this component's class overrides (AllHooks when its class is not known).
+    uint16_t HookMask() const;
+    bool Overrides(uint16_t hook) const { return (HookMask() & hook) != 0; }
+
     // The registered class name (templates and dumps use it); the C++ type name when unregistered.
     virtual std::string GetTypeName() const;
     // Lists the serialised fields, in order. Templates, Instantiate and scene dumps go through it.
@@ -82,6 +101,7 @@ private:
     friend class Application;
     friend class World;
     friend class RoutineScheduler;
+    friend class ComponentRegistry;
 
     // Called by the object when its active state or this component's enabled state may have changed.
     void RefreshState();
@@ -94,8 +114,12 @@ private:
     bool _awoken = false;
     bool _started = false;
     bool _on = false;  // OnEnable delivered and OnDisable not yet
-    int _frameSlot = -1;
-    std::vector<std::weak_ptr<RoutineState>> _routines;
+    // Stamped by AddComponent<T> or a factory; when none, attaching looks the class up in the registry.
+    const ComponentHooks* _hooks = nullptr;
+    // Positions in the application's frame lists (all, FixedUpdate, Update, LateUpdate); -1 when not listed.
+    std::array<int32_t, 4> _frameSlots{-1, -1, -1, -1};
+    // The newest of the routines this component hosts (a list through the scheduler's slots).
+    uint32_t _routineHead = UINT32_MAX;
 };
 
 }  // namespace engine

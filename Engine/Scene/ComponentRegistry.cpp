@@ -12,10 +12,16 @@ namespace engine {
 
 namespace {
 
+struct Entry {
+    ComponentRegistry::Factory Factory;
+    const ComponentHooks* Hooks = nullptr;
+};
+
 struct Registry {
     std::mutex mutex;
-    std::map<std::string, ComponentRegistry::Factory, std::less<>> factories;
+    std::map<std::string, Entry, std::less<>> factories;
     std::unordered_map<std::type_index, std::string> names;
+    std::unordered_map<std::type_index, const ComponentHooks*> hooks;
 };
 
 Registry& Instance() {
@@ -29,16 +35,22 @@ const bool builtIns [[maybe_unused]] = ComponentRegistry::Register<Transform>("T
 
 }  // namespace
 
-bool ComponentRegistry::Register(std::string name, std::type_index type, Factory factory) {
+bool ComponentRegistry::Register(std::string name, std::type_index type, Factory factory,
+                                 const ComponentHooks* hooks) {
     auto& r = Instance();
     std::lock_guard lock(r.mutex);
     r.names[type] = name;
-    r.factories[std::move(name)] = std::move(factory);
+    if (hooks) {
+        r.hooks[type] = hooks;
+    } else {
+        r.hooks.erase(type);
+    }
+    r.factories[std::move(name)] = Entry{std::move(factory), hooks};
     return true;
 }
 
 std::unique_ptr<Component> ComponentRegistry::Create(std::string_view name) {
-    Factory factory;
+    Entry entry;
     {
         auto& r = Instance();
         std::lock_guard lock(r.mutex);
@@ -46,9 +58,20 @@ std::unique_ptr<Component> ComponentRegistry::Create(std::string_view name) {
         if (it == r.factories.end()) {
             return nullptr;
         }
-        factory = it->second;
+        entry = it->second;
     }
-    return factory();
+    std::unique_ptr<Component> component = entry.Factory ? entry.Factory() : nullptr;
+    if (component && !component->_hooks) {
+        component->_hooks = entry.Hooks ? entry.Hooks : &UnknownClassHooks;
+    }
+    return component;
+}
+
+const ComponentHooks* ComponentRegistry::ClassHooks(std::type_index type) {
+    auto& r = Instance();
+    std::lock_guard lock(r.mutex);
+    auto it = r.hooks.find(type);
+    return it == r.hooks.end() ? nullptr : it->second;
 }
 
 bool ComponentRegistry::Has(std::string_view name) {

@@ -7,6 +7,7 @@
 
 #include "Engine/Application/Application.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Scene/ComponentRegistry.h"
 #include "Engine/Scene/RectTransform.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Scene/Transform.h"
@@ -56,6 +57,10 @@ Component& SceneObject::AttachComponent(std::unique_ptr<Component> component) {
         return ReplaceTransform(std::unique_ptr<Transform>(t));
     }
     Component* raw = component.get();
+    if (!raw->_hooks) {
+        const ComponentHooks* known = ComponentRegistry::ClassHooks(typeid(*raw));
+        raw->_hooks = known ? known : &UnknownClassHooks;
+    }
     raw->_sceneObject = this;
     _components.push_back(std::move(component));
     // Wakes (and switches on) at once when the object is active.

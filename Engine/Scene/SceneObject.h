@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Engine/Scene/Component.h"
+#include "Engine/Scene/ComponentHooks.h"
 #include "Engine/Scene/Object.h"
 #include "Engine/Scene/Ref.h"
 
@@ -62,16 +63,20 @@ public:
     // Keeps the root of this object alive across single scene loads.
     void DontDestroyOnLoad();
 
+    // Constructs a T with the arguments; its hooks are known from T (ComponentHooks.h).
     template <class T, class... Args>
     T& AddComponent(Args&&... args) {
         static_assert(std::is_base_of_v<Component, T>);
+        auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        static_cast<Component&>(*component)._hooks = &HooksOf<T>;
         if constexpr (std::is_base_of_v<Transform, T>) {
-            return static_cast<T&>(ReplaceTransform(std::make_unique<T>(std::forward<Args>(args)...)));
+            return static_cast<T&>(ReplaceTransform(std::move(component)));
         } else {
-            return static_cast<T&>(AttachComponent(std::make_unique<T>(std::forward<Args>(args)...)));
+            return static_cast<T&>(AttachComponent(std::move(component)));
         }
     }
-    // Adds an already built component (the template loader builds them by class name).
+    // Adds an already built component (the template loader builds them by class name). Made by the
+    // registry, it knows its hooks; otherwise they are looked up by its class, else taken to be all.
     Component& AddComponent(std::unique_ptr<Component> component);
 
     template <class T>

@@ -14,11 +14,13 @@ struct EventLog {
     void Clear() { Events.clear(); }
 };
 
-// Records every hook it receives as "<tag>.<Hook>".
+// Records every hook it receives as "<tag>.<Hook>" in the log it is made with, from its first hook on:
+// AddComponent<HookRecorder>(log, "a") records the Awake and OnEnable that run inside AddComponent.
 class HookRecorder : public engine::Component {
 public:
-    EventLog* Log = nullptr;
-    std::string Tag = "c";
+    explicit HookRecorder(EventLog& log, std::string tag = "c") : _log(log), _tag(std::move(tag)) {}
+
+    const std::string& Tag() const { return _tag; }
 
     void Awake() override { Add("Awake"); }
     void OnEnable() override { Add("OnEnable"); }
@@ -33,11 +35,10 @@ public:
     void OnApplicationQuit() override { Add("Quit"); }
 
 private:
-    void Add(const char* hook) {
-        if (Log) {
-            Log->Add(Tag + "." + hook);
-        }
-    }
+    void Add(const char* hook) { _log.Add(_tag + "." + hook); }
+
+    EventLog& _log;
+    std::string _tag;
 };
 
 }  // namespace zktest

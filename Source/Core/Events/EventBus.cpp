@@ -5,9 +5,55 @@
 #include <exception>
 
 #include "Engine/Core/Log.h"
+#include "Engine/Core/MainThread.h"
 #include "Engine/Core/Stopwatch.h"
 
 namespace game {
+
+namespace detail {
+
+void PostToMainThread(std::function<void()> work) {
+    engine::MainThread::Post(std::move(work));
+}
+
+void LogHandlerFailure() {
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        engine::Log::Error(e.what());
+    } catch (...) {
+        engine::Log::Error("Unknown exception in an event handler");
+    }
+}
+
+}  // namespace detail
+
+Subscription::Subscription(Subscription&& other) noexcept
+    : Removed(other.Removed),
+      _handler(std::exchange(other._handler, nullptr)),
+      _call(other._call),
+      _destroy(std::exchange(other._destroy, &DestroyNothing)),
+      _token(other._token) {}
+
+Subscription& Subscription::operator=(Subscription&& other) noexcept {
+    if (this != &other) {
+        _destroy(_handler);
+        Removed = other.Removed;
+        _handler = std::exchange(other._handler, nullptr);
+        _call = other._call;
+        _destroy = std::exchange(other._destroy, &DestroyNothing);
+        _token = other._token;
+    }
+    return *this;
+}
+
+Subscription::~Subscription() {
+    _destroy(_handler);
+}
+
+EventBus::EventBus() : _self(std::make_shared<EventBus*>(this)) {}
+
+EventBus::~EventBus() = default;
 
 std::mutex& EventBus::SubscriptionsLock() {
     static std::mutex lock;
@@ -19,37 +65,65 @@ size_t EventBus::NextSlot() {
     return next.fetch_add(1);
 }
 
-void EventBus::Add(size_t slot, std::type_index type, std::shared_ptr<ISubscription> subscription) {
+void EventBus::Add(size_t slot, std::type_index type, Subscription subscription) {
+    if (detail::OnBusThread()) {
+        AddNow(slot, type, std::move(subscription));
+        return;
+    }
+    // The token is the caller's at once; the subscription joins its list on the main thread.
+    auto moved = std::make_shared<Subscription>(std::move(subscription));
+    std::weak_ptr<EventBus*> bus = _self;
+    detail::PostToMainThread([bus, slot, type, moved] {
+        if (auto alive = bus.lock()) {
+            (*alive)->AddNow(slot, type, std::move(*moved));
+        }
+    });
+}
+
+void EventBus::AddNow(size_t slot, std::type_index type, Subscription subscription) {
     std::lock_guard lock(SubscriptionsLock());
     auto& list = _subscriptions[type];
     if (!list) {
         list = std::make_shared<SubscriptionList>();
         if (_bySlot.size() <= slot) {
-            _bySlot.resize(slot + 1);
+            _bySlot.resize(slot + 1, nullptr);
         }
-        _bySlot[slot] = list;
+        _bySlot[slot] = list.get();
     }
-    list->Entries.push_back({std::move(subscription), false});
+    list->Entries.push_back(std::move(subscription));
 }
 
 void EventBus::Unsubscribe(const SubscriptionToken& token) {
     if (!token) {
         return;
     }
+    if (!detail::OnBusThread()) {
+        std::weak_ptr<EventBus*> bus = _self;
+        detail::PostToMainThread([bus, token] {
+            if (auto alive = bus.lock()) {
+                (*alive)->UnsubscribeNow(token);
+            }
+        });
+        return;
+    }
+    UnsubscribeNow(token);
+}
+
+void EventBus::UnsubscribeNow(const SubscriptionToken& token) {
     std::lock_guard lock(SubscriptionsLock());
     auto it = _subscriptions.find(token.EventItemType);
     if (it == _subscriptions.end()) {
         return;
     }
     SubscriptionList& list = *it->second;
-    auto found = std::find_if(list.Entries.begin(), list.Entries.end(), [&](const SubscriptionEntry& entry) {
-        return !entry.Removed && entry.Item->GetSubscriptionToken().Token == token.Token;
+    auto found = std::find_if(list.Entries.begin(), list.Entries.end(), [&](const Subscription& entry) {
+        return !entry.Removed && entry.Token() == token.Token;
     });
     if (found == list.Entries.end()) {
         return;
     }
-    if (list.Walkers > 0) {
-        // A walk is on this list: positions must not move under it.
+    if (list.Walkers > 0 || list.Holders > 0) {
+        // A delivery is on this list: positions and handlers must stay put under it.
         found->Removed = true;
         list.HasRemoved = true;
     } else {
@@ -58,7 +132,7 @@ void EventBus::Unsubscribe(const SubscriptionToken& token) {
 }
 
 void EventBus::Compact(SubscriptionList& list) {
-    std::erase_if(list.Entries, [](const SubscriptionEntry& entry) { return entry.Removed; });
+    std::erase_if(list.Entries, [](const Subscription& entry) { return entry.Removed; });
     list.HasRemoved = false;
 }
 
@@ -69,69 +143,50 @@ size_t EventBus::SubscriberCount(std::type_index type) const {
         return 0;
     }
     return static_cast<size_t>(std::count_if(it->second->Entries.begin(), it->second->Entries.end(),
-                                             [](const SubscriptionEntry& entry) { return !entry.Removed; }));
+                                             [](const Subscription& entry) { return !entry.Removed; }));
 }
 
-namespace detail {
-void DeliverGuarded(ISubscription& subscription, const EventBase& event, std::type_index type) {
-    try {
-        subscription.Publish(event, type);
-    } catch (const std::exception& e) {
-        engine::Log::Error(e.what());
-    } catch (...) {
-        engine::Log::Error("Unknown exception in an event handler");
-    }
-}
-}  // namespace detail
-
-void EventBus::Deliver(size_t slot, std::type_index type, const EventBase& event) {
-    std::shared_ptr<SubscriptionList> list;
-    {
+void EventBus::FinishWalk(SubscriptionList& list) {
+    if (list.Holders == 0) {
         std::lock_guard lock(SubscriptionsLock());
-        if (slot >= _bySlot.size() || !_bySlot[slot]) {
-            return;
-        }
-        list = _bySlot[slot];
-        ++list->Walkers;
-    }
-    // The walk runs outside the lock on the live list (every subscriber works on the main thread). While it
-    // runs, unsubscribing only marks entries, so positions stay put: every subscriber present when the walk
-    // reaches it gets the event once, one removed before its turn gets nothing, and one added during the walk
-    // is reached too.
-    for (size_t index = 0; index < list->Entries.size(); ++index) {
-        if (list->Entries[index].Removed) {
-            continue;
-        }
-        ISubscription& next = *list->Entries[index].Item;
-        detail::DeliverGuarded(next, event, type);
-    }
-    std::lock_guard lock(SubscriptionsLock());
-    if (--list->Walkers == 0 && list->HasRemoved) {
-        Compact(*list);
+        Compact(list);
     }
 }
 
-std::vector<std::shared_ptr<ISubscription>> EventBus::Snapshot(std::type_index type) const {
-    std::vector<std::shared_ptr<ISubscription>> out;
+std::shared_ptr<EventBus::SubscriptionList> EventBus::ListOf(std::type_index type) const {
     std::lock_guard lock(SubscriptionsLock());
     auto it = _subscriptions.find(type);
-    if (it != _subscriptions.end()) {
-        out.reserve(it->second->Entries.size());
-        for (const auto& entry : it->second->Entries) {
-            if (!entry.Removed) {
-                out.push_back(entry.Item);
-            }
-        }
-    }
-    return out;
+    return it == _subscriptions.end() ? nullptr : it->second;
 }
 
-engine::Routine EventBus::SlicedDelivery(std::vector<std::shared_ptr<ISubscription>> subscribers,
-                                         std::type_index type, std::shared_ptr<const EventBase> event,
+engine::Routine EventBus::SlicedDelivery(std::shared_ptr<SubscriptionList> list,
+                                         std::shared_ptr<const EventBase> event,
                                          std::function<void()> endAction) {
+    // The subscribers of this moment, called even if they unsubscribe meanwhile: the list keeps their
+    // handlers while this delivery holds it.
+    std::vector<Held> subscribers;
+    if (list) {
+        std::lock_guard lock(SubscriptionsLock());
+        for (const Subscription& entry : list->Entries) {
+            if (!entry.Removed) {
+                subscribers.push_back({entry.Invoker(), entry.Handler()});
+            }
+        }
+        ++list->Holders;
+    }
+    struct Release {
+        SubscriptionList* List;
+        ~Release() {
+            if (List && --List->Holders == 0 && List->Walkers == 0 && List->HasRemoved) {
+                std::lock_guard lock(SubscriptionsLock());
+                Compact(*List);
+            }
+        }
+    } release{list.get()};
+
     auto watch = engine::Stopwatch::StartNew();
-    for (const auto& subscriber : subscribers) {
-        detail::DeliverGuarded(*subscriber, *event, type);
+    for (const Held& subscriber : subscribers) {
+        detail::DeliverGuarded(subscriber.Call, subscriber.Handler, *event);
         if (watch.ElapsedMilliseconds() >= SliceMilliseconds) {
             watch.Restart();
             co_await engine::WaitForEndOfFrame{};

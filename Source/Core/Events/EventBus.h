@@ -4,13 +4,15 @@
 #include <functional>
 #include <memory>
 #include <mutex>
-#include <stdexcept>
 #include <type_traits>
 #include <typeindex>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
+#include "Engine/Application/Application.h"
+#include "Engine/Core/Guid.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Routines/Routine.h"
 #include "Source/Core/Events/EventBase.h"
 #include "Source/Core/Events/SubscriptionToken.h"
@@ -41,47 +43,82 @@ template <class R, class A>
 struct HandlerTraits<R(A)> {
     using Event = std::decay_t<A>;
 };
+
+// Whether the bus may be used here directly: on the main thread, or while no application runs.
+inline bool OnBusThread() {
+    return engine::Application::IsMainThread();
+}
+// Hands a bus call made on another thread to the main thread.
+void PostToMainThread(std::function<void()> work);
+// Logs the exception being handled. Called from a catch block only.
+void LogHandlerFailure();
 }  // namespace detail
 
 template <class F>
 using HandlerEvent = typename detail::HandlerTraits<F>::Event;
 
-class ISubscription {
+// One subscriber of an event type: its token and its handler. The handler lives on the heap and never
+// moves, so a list may grow while a handler runs (a handler may subscribe another) and a time-sliced
+// delivery can hold on to it.
+class Subscription {
 public:
-    virtual ~ISubscription() = default;
-    virtual const SubscriptionToken& GetSubscriptionToken() const = 0;
-    // The event and the type it was published as.
-    virtual void Publish(const EventBase& event, std::type_index publishedAs) = 0;
-};
+    using Call = void (*)(void* handler, const EventBase& event);
+    using Destroy = void (*)(void* handler);
 
-template <class T>
-class Subscription final : public ISubscription {
-public:
-    Subscription(std::function<void(const T&)> action, SubscriptionToken token)
-        : _action(std::move(action)), _subscriptionToken(std::move(token)) {}
-
-    const SubscriptionToken& GetSubscriptionToken() const override { return _subscriptionToken; }
-
-    void Publish(const EventBase& event, std::type_index publishedAs) override {
-        if (publishedAs != _subscriptionToken.EventItemType) {
-            throw std::logic_error("Event Item is not the correct type.");
+    template <class T, class F>
+    static Subscription Of(F&& handler, const engine::Guid& token) {
+        using Handler = std::decay_t<F>;
+        if constexpr (requires { static_cast<bool>(handler); }) {
+            // An empty handler is stored too, and does nothing.
+            if (!static_cast<bool>(handler)) {
+                return Subscription(nullptr, &CallNothing, &DestroyNothing, token);
+            }
         }
-        if (_action) {
-            _action(static_cast<const T&>(event));
-        }
+        return Subscription(
+            new Handler(std::forward<F>(handler)),
+            [](void* h, const EventBase& event) {
+                (*static_cast<Handler*>(h))(static_cast<const T&>(event));
+            },
+            [](void* h) { delete static_cast<Handler*>(h); }, token);
     }
 
+    Subscription(Subscription&& other) noexcept;
+    Subscription& operator=(Subscription&& other) noexcept;
+    Subscription(const Subscription&) = delete;
+    Subscription& operator=(const Subscription&) = delete;
+    ~Subscription();
+
+    const engine::Guid& Token() const { return _token; }
+    void* Handler() const { return _handler; }
+    Call Invoker() const { return _call; }
+
+    // Set when unsubscribed while a delivery walks or holds the list; the entry goes once none does.
+    bool Removed = false;
+
 private:
-    std::function<void(const T&)> _action;
-    SubscriptionToken _subscriptionToken;
+    Subscription(void* handler, Call call, Destroy destroy, const engine::Guid& token)
+        : _handler(handler), _call(call), _destroy(destroy), _token(token) {}
+    static void CallNothing(void*, const EventBase&) {}
+    static void DestroyNothing(void*) {}
+
+    void* _handler;
+    Call _call;
+    Destroy _destroy;
+    engine::Guid _token;
 };
 
 // Publish and subscribe by event type. An event goes to the handlers subscribed to exactly the type it is
-// published as, in subscription order, on the caller's thread (the main thread). A failing handler is logged
-// and the others still get the event. Publishing, subscribing and unsubscribing happen on the main thread.
+// published as, in subscription order, on the caller's thread. A failing handler is logged and the others
+// still get the event.
+//
+// Threads: the bus is the main thread's. Publishing there walks the live list with no lock and no copy;
+// subscribing and unsubscribing take the one shared lock for their list update. A call made on another
+// thread while an application runs is handed to the main thread and takes effect there, in order, at the
+// start of the next frame.
 class EventBus {
 public:
-    EventBus() = default;
+    EventBus();
+    ~EventBus();
     EventBus(const EventBus&) = delete;
     EventBus& operator=(const EventBus&) = delete;
 
@@ -89,9 +126,7 @@ public:
     requires std::is_invocable_v<F&, const T&> SubscriptionToken Subscribe(F&& handler) {
         static_assert(std::is_base_of_v<EventBase, T>, "events derive from EventBase");
         SubscriptionToken token{engine::Guid::NewGuid(), typeid(T)};
-        Add(Slot<T>(), typeid(T),
-            std::make_shared<Subscription<T>>(std::function<void(const T&)>(std::forward<F>(handler)),
-                                              token));
+        Add(Slot<T>(), typeid(T), Subscription::Of<T>(std::forward<F>(handler), token.Token));
         return token;
     }
 
@@ -109,7 +144,24 @@ public:
     // subscribed during the walk; one removed before its turn gets nothing.
     template <class T>
     void Publish(const T& event) {
-        Deliver(Slot<T>(), typeid(T), event);
+        if (!detail::OnBusThread()) {
+            if constexpr (std::is_copy_constructible_v<T>) {
+                std::weak_ptr<EventBus*> bus = _self;
+                detail::PostToMainThread([bus, event] {
+                    if (auto alive = bus.lock()) {
+                        (*alive)->Publish(event);
+                    }
+                });
+            } else {
+                engine::Log::Error(
+                    "An event that can't be copied was published off the main thread; dropped");
+            }
+            return;
+        }
+        const size_t slot = Slot<T>();
+        if (slot < _bySlot.size() && _bySlot[slot]) {
+            Deliver(*_bySlot[slot], event);
+        }
     }
 
     // Time-sliced delivery to the subscribers of this moment, run by the caller as a routine: after each
@@ -117,28 +169,30 @@ public:
     // Then it calls the end action (which may be empty).
     template <class T>
     engine::Routine PublishCoroutine(T event, std::function<void()> endAction = {}) {
-        return SlicedDelivery(Snapshot(typeid(T)), typeid(T), std::make_shared<T>(std::move(event)),
-                              std::move(endAction));
+        return SlicedDelivery(ListOf(typeid(T)), std::make_shared<T>(std::move(event)), std::move(endAction));
     }
 
     size_t SubscriberCount(std::type_index type) const;
 
-    // The one lock of every bus: it guards the subscription lists.
+    // The one lock of every bus: it guards the subscription lists' updates.
     static std::mutex& SubscriptionsLock();
 
     // The slice after which the time-sliced delivery waits a frame.
     static constexpr int64_t SliceMilliseconds = 16;
 
 private:
-    struct SubscriptionEntry {
-        std::shared_ptr<ISubscription> Item;
-        // Set when unsubscribed during a walk; the entry goes once no walk is on the list.
-        bool Removed = false;
-    };
     struct SubscriptionList {
-        std::vector<SubscriptionEntry> Entries;
+        std::vector<Subscription> Entries;
+        // Walks under way on the list, and time-sliced deliveries holding on to its handlers: while either
+        // is above 0, entries are only marked as removed.
         int Walkers = 0;
+        int Holders = 0;
         bool HasRemoved = false;
+    };
+    // What a time-sliced delivery calls: the handlers of the moment it began.
+    struct Held {
+        Subscription::Call Call;
+        void* Handler;
     };
 
     // A small number per event type, so that publishing finds its list without hashing the type.
@@ -149,21 +203,51 @@ private:
     }
     static size_t NextSlot();
 
-    void Add(size_t slot, std::type_index type, std::shared_ptr<ISubscription> subscription);
-    void Deliver(size_t slot, std::type_index type, const EventBase& event);
-    std::vector<std::shared_ptr<ISubscription>> Snapshot(std::type_index type) const;
+    void Add(size_t slot, std::type_index type, Subscription subscription);
+    void AddNow(size_t slot, std::type_index type, Subscription subscription);
+    void UnsubscribeNow(const SubscriptionToken& token);
+    // Inline, so that a publish costs little more than its handlers.
+    static void Deliver(SubscriptionList& list, const EventBase& event);
+    static void FinishWalk(SubscriptionList& list);
+    std::shared_ptr<SubscriptionList> ListOf(std::type_index type) const;
     static void Compact(SubscriptionList& list);
-    static engine::Routine SlicedDelivery(std::vector<std::shared_ptr<ISubscription>> subscribers,
-                                          std::type_index type, std::shared_ptr<const EventBase> event,
+    static engine::Routine SlicedDelivery(std::shared_ptr<SubscriptionList> list,
+                                          std::shared_ptr<const EventBase> event,
                                           std::function<void()> endAction);
 
     std::unordered_map<std::type_index, std::shared_ptr<SubscriptionList>> _subscriptions;
-    std::vector<std::shared_ptr<SubscriptionList>> _bySlot;
+    std::vector<SubscriptionList*> _bySlot;
+    // Lets work handed to the main thread find out whether the bus still exists.
+    std::shared_ptr<EventBus*> _self;
 };
 
 namespace detail {
 // Calls one subscriber; its failure is logged, never passed on.
-void DeliverGuarded(ISubscription& subscription, const EventBase& event, std::type_index type);
+inline void DeliverGuarded(Subscription::Call call, void* handler, const EventBase& event) {
+    try {
+        call(handler, event);
+    } catch (...) {
+        LogHandlerFailure();
+    }
+}
 }  // namespace detail
+
+inline void EventBus::Deliver(SubscriptionList& list, const EventBase& event) {
+    // The walk runs on the live list (every subscriber works on the main thread, so nothing changes it
+    // from elsewhere). While it runs, unsubscribing only marks entries, so positions stay put: every
+    // subscriber present when the walk reaches it gets the event once, one removed before its turn gets
+    // nothing, and one added during the walk is reached too. The list may grow, and move its entries,
+    // while a handler runs: the entry is read afresh each time, and what is called is taken out first.
+    ++list.Walkers;
+    for (size_t index = 0; list.Entries.data() + index < list.Entries.data() + list.Entries.size(); ++index) {
+        const Subscription& entry = list.Entries[index];
+        if (!entry.Removed) {
+            detail::DeliverGuarded(entry.Invoker(), entry.Handler(), event);
+        }
+    }
+    if (--list.Walkers == 0 && list.HasRemoved) {
+        FinishWalk(list);
+    }
+}
 
 }  // namespace game

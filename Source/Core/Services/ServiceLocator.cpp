@@ -7,6 +7,7 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Core/StaticReset.h"
+#include "Engine/Core/TypeName.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Source/Core/Services/ServiceTicker.h"
@@ -131,9 +132,9 @@ void ServiceLocator::OnUpdate(float deltaTime, float totalTime) {
 }
 
 void ServiceLocator::OnApplicationPause(bool isPaused) {
-    for (auto& service : _services) {
-        service->OnApplicationPause(isPaused);
-    }
+    // Each service on its own: the progress service, which saves here, comes last.
+    ForEachGuarded("OnApplicationPause",
+                   [isPaused](Service& service) { service.OnApplicationPause(isPaused); });
 }
 
 void ServiceLocator::OnApplicationFocus(bool isFocused) {
@@ -143,9 +144,28 @@ void ServiceLocator::OnApplicationFocus(bool isFocused) {
 }
 
 void ServiceLocator::OnApplicationQuit() {
-    for (auto& service : _services) {
-        service->OnApplicationQuit();
+    ForEachGuarded("OnApplicationQuit", [](Service& service) { service.OnApplicationQuit(); });
+}
+
+void ServiceLocator::ForEachGuarded(const char* hook, const std::function<void(Service&)>& call) {
+    for (size_t i = 0; i < _services.size(); ++i) {
+        Service& service = *_services[i];
+        try {
+            call(service);
+        } catch (const std::exception& e) {
+            engine::Log::Error(fmt::format("Exception in {}.{}: {}", NameOf(i, service), hook, e.what()));
+        } catch (...) {
+            engine::Log::Error(fmt::format("Exception in {}.{}", NameOf(i, service), hook));
+        }
     }
+}
+
+std::string ServiceLocator::NameOf(size_t index, const Service& service) {
+    const auto& names = StartOrderNames();
+    if (index < names.size() && !names[index].empty()) {
+        return std::string(names[index]);
+    }
+    return engine::ShortTypeName(typeid(service));
 }
 
 }  // namespace game

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <span>
+#include <string>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -59,6 +61,9 @@ private:
     static void InitServices(std::span<const ServiceRegistration> registry);
     static void CheckStartInitSession(const int32_t& value);
     static void ConnectTicker();
+    // Calls the hook on every service in start order; one that throws is logged and the others still run.
+    static void ForEachGuarded(const char* hook, const std::function<void(Service&)>& call);
+    static std::string NameOf(size_t index, const Service& service);
 
     static std::vector<std::unique_ptr<Service>> _services;
     static std::vector<Service*> _registrationOrder;

@@ -9,6 +9,7 @@
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Storage/Preferences.h"
 #include "Engine/Time/Time.h"
+#include "Engine/Tween/Tweens.h"
 #include "Tests/Support/EngineTest.h"
 #include "Tests/Support/Recorder.h"
 
@@ -125,9 +126,7 @@ TEST_F(ApplicationTest, RunForAndRunUntil) {
 
 TEST_F(ApplicationTest, QuitInsideAFrameFinishesThatFrameThenStops) {
     auto o = SceneObject::Create("Probe");
-    o->SetActive(false);
-    o->AddComponent<zktest::HookRecorder>().Log = &log;
-    o->SetActive(true);
+    o->AddComponent<zktest::HookRecorder>(log);
     App().AddStageHandler(FrameStage::Tweens, [&] { App().Quit(); });
     Step(5);
     EXPECT_EQ(Time::FrameCount(), 1);
@@ -145,8 +144,7 @@ TEST_F(ApplicationTest, QuitFlushesThePreferences) {
 TEST_F(ApplicationTest, BootLoadsTheFirstSceneWakesItThenCallsTheEntryHook) {
     SceneManager::Register("Loading", [&](engine::Scene&) {
         auto o = SceneObject::Create("Ticker");
-        auto& r = o->AddComponent<zktest::HookRecorder>();
-        r.Log = &log;
+        o->AddComponent<zktest::HookRecorder>(log);
         log.Add("built");
     });
     Application::SetEntryHook(
@@ -174,7 +172,7 @@ TEST_F(ApplicationTest, AsyncLoadCompletesInALaterFrame) {
 
 TEST_F(ApplicationTest, UnloadDestroysTheScenesObjectsWithTheirHooks) {
     SceneManager::Register("Gameplay", [&](engine::Scene&) {
-        SceneObject::Create("Level")->AddComponent<zktest::HookRecorder>().Log = &log;
+        SceneObject::Create("Level")->AddComponent<zktest::HookRecorder>(log);
     });
     SceneManager::LoadScene("Gameplay", engine::LoadSceneMode::Additive);
     Step();
@@ -248,6 +246,73 @@ TEST_F(ApplicationTest, ObjectsOfASceneWakeOnlyOnceTheSceneIsBuilt) {
     SceneManager::LoadScene("A");
     ASSERT_NE(first, nullptr);
     EXPECT_TRUE(first->Found);
+}
+
+// A step of the frame that throws: the frame logs it, runs its other steps, and the next frame runs.
+struct FrameFault {
+    const char* Name;
+    void (*Arrange)(float& tweened);
+    const char* Logged;
+};
+
+class FrameFaultTest : public ApplicationTest, public testing::WithParamInterface<FrameFault> {
+protected:
+    float Tweened = 0;
+};
+
+TEST_P(FrameFaultTest, IsLoggedAndTheRestOfTheFrameAndTheNextFrameRun) {
+    int draws = 0;
+    App().AddStageHandler(FrameStage::Draw, [&draws] { ++draws; });
+    GetParam().Arrange(Tweened);
+    EXPECT_NO_THROW(Step());
+    EXPECT_NO_THROW(Step());
+    EXPECT_EQ(Time::FrameCount(), 2);
+    EXPECT_EQ(draws, 2) << "the steps after the failing one ran in both frames";
+    EXPECT_TRUE(Logs().Contains(engine::LogLevel::Error, GetParam().Logged));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, FrameFaultTest,
+    testing::Values(FrameFault{"SceneLoadCallback",
+                               [](float&) {
+                                   SceneManager::Register("Core", [](engine::Scene&) {});
+                                   SceneManager::LoadSceneAsync("Core", engine::LoadSceneMode::Additive)
+                                       ->OnCompleted([](engine::AsyncOperation&) {
+                                           throw std::runtime_error("load callback broke");
+                                       });
+                               },
+                               "load callback broke"},
+                    FrameFault{"SceneLoadCallbackThrowingSomethingElse",
+                               [](float&) {
+                                   SceneManager::Register("Core", [](engine::Scene&) {});
+                                   SceneManager::LoadSceneAsync("Core", engine::LoadSceneMode::Additive)
+                                       ->OnCompleted([](engine::AsyncOperation&) { throw 7; });
+                               },
+                               "A callback of the scene operation on 'Core' failed"},
+                    FrameFault{"StageHandlerThrowingSomethingElse",
+                               [](float&) {
+                                   Application::Get().AddStageHandler(FrameStage::Navigation,
+                                                                      [] { throw 7; });
+                               },
+                               "Exception in a frame handler"},
+                    FrameFault{"TweenStep",
+                               [](float& value) {
+                                   engine::Tweens::To(value, 1, 0.01f).OnComplete([] {
+                                       throw std::runtime_error("tween broke");
+                                   });
+                               },
+                               "tween broke"}),
+    [](const testing::TestParamInfo<FrameFault>& info) { return std::string(info.param.Name); });
+
+TEST_F(ApplicationTest, EveryCallbackOfAFinishedSceneLoadRunsWhenOneThrows) {
+    SceneManager::Register("Core", [](engine::Scene&) {});
+    auto op = SceneManager::LoadSceneAsync("Core", engine::LoadSceneMode::Additive);
+    op->OnCompleted([](engine::AsyncOperation&) { throw std::runtime_error("first broke"); });
+    bool secondRan = false;
+    op->OnCompleted([&secondRan](engine::AsyncOperation&) { secondRan = true; });
+    Step();
+    EXPECT_TRUE(op->IsDone());
+    EXPECT_TRUE(secondRan);
 }
 
 }  // namespace

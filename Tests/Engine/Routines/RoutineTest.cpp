@@ -9,6 +9,7 @@
 
 using engine::Ref;
 using engine::Routine;
+using engine::RoutineHandle;
 using engine::SceneObject;
 using engine::Time;
 using testing::ElementsAre;
@@ -266,6 +267,176 @@ TEST_F(RoutineTest, RoutineThatDestroysItsHostFinishesItsStepThenStops) {
     host.StartRoutine(SelfDestroying(&trace, object));
     Step(2);
     EXPECT_THAT(trace.Marks, ElementsAre("after-destroy"));
+}
+
+Routine MarkAfterSeconds(Trace* t, std::string mark, float seconds) {
+    co_await engine::WaitForSeconds{seconds};
+    t->Mark(std::move(mark));
+}
+
+Routine MarkAfterFrames(Trace* t, std::string mark, int frames) {
+    co_await engine::WaitFrames{frames};
+    t->Mark(std::move(mark));
+}
+
+Routine MarkNextFrame(Trace* t, std::string mark) {
+    co_await engine::NextFrame{};
+    t->Mark(std::move(mark));
+}
+
+Routine MarkWhen(Trace* t, std::string mark, const bool* flag) {
+    co_await engine::WaitUntil{[flag] { return *flag; }};
+    t->Mark(std::move(mark));
+}
+
+// Waits that end in the same pass resume in the order their routines started, whatever they waited for.
+TEST_F(RoutineTest, WaitsEndingTogetherResumeInStartOrder) {
+    bool flag = false;
+    Step(59);
+    host.StartRoutine(MarkAfterSeconds(&trace, "seconds", 1.0f / 60));
+    host.StartRoutine(MarkWhen(&trace, "until", &flag));
+    host.StartRoutine(MarkAfterFrames(&trace, "frames", 1));
+    host.StartRoutine(MarkNextFrame(&trace, "next"));
+    host.StartRoutine(MarkAfterFrames(&trace, "two frames", 2));
+    flag = true;
+    Step();
+    EXPECT_THAT(trace.Marks, ElementsAre("seconds", "until", "frames", "next"));
+    Step();
+    EXPECT_THAT(trace.Marks, ElementsAre("seconds", "until", "frames", "next", "two frames"));
+}
+
+Routine StartsAnother(Trace* t, Host* host, int depth) {
+    t->Mark("outer " + std::to_string(depth));
+    co_await engine::NextFrame{};
+    if (depth > 0) {
+        host->StartRoutine(StartsAnother(t, host, depth - 1));
+    }
+    co_await engine::NextFrame{};
+    t->Mark("outer again " + std::to_string(depth));
+}
+
+TEST_F(RoutineTest, ARoutineStartedDuringAPassRunsItsFirstStepAtOnceAndItsNextInStartOrder) {
+    host.StartRoutine(StartsAnother(&trace, &host, 1));
+    host.StartRoutine(NextFrameLoop(&trace, 3));
+    Step();
+    // The first step of the routine started in the pass ran inside it; the loop then had its turn.
+    EXPECT_THAT(trace.Marks, ElementsAre("outer 1", "tick", "outer 0", "tick"));
+    Step();
+    EXPECT_THAT(trace.Marks, ElementsAre("outer 1", "tick", "outer 0", "tick", "outer again 1", "tick"));
+    Step(2);
+    EXPECT_EQ(trace.Marks.back(), "outer again 0");
+}
+
+TEST_F(RoutineTest, AStaleHandleNeverStopsTheRoutineThatReusedItsSlot) {
+    auto first = host.StartRoutine(NextFrameLoop(&trace, 100));
+    first.Stop();
+    auto second = host.StartRoutine(NextFrameLoop(&trace, 100));
+    first.Stop();
+    EXPECT_FALSE(first.IsRunning());
+    EXPECT_TRUE(second.IsRunning());
+    EXPECT_FALSE(first == second);
+    Step(2);
+    EXPECT_EQ(trace.Marks.size(), 4u);
+}
+
+TEST_F(RoutineTest, AHandleOfAnEarlierApplicationReadsAsNotRunning) {
+    auto handle = host.StartRoutine(NextFrameLoop(&trace, 100));
+    DestroyApp();
+    EXPECT_FALSE(handle.IsRunning());
+    engine::Application later;
+    auto& otherHost = SceneObject::Create("Other")->AddComponent<Host>();
+    auto fresh = otherHost.StartRoutine(NextFrameLoop(&trace, 100));
+    EXPECT_FALSE(handle.IsRunning());
+    handle.Stop();
+    EXPECT_TRUE(fresh.IsRunning());
+}
+
+// Tells when the frame of the routine holding it goes.
+struct Sentinel {
+    bool* Gone;
+    ~Sentinel() { *Gone = true; }
+};
+
+Routine HoldsSentinel(bool* gone, int seconds) {
+    Sentinel sentinel{gone};
+    co_await engine::WaitForSeconds{static_cast<float>(seconds)};
+}
+
+Routine HoldsSentinelAwaitingChild(bool* gone) {
+    Sentinel sentinel{gone};
+    co_await HoldsSentinel(gone + 1, 100);
+}
+
+TEST_F(RoutineTest, StoppingAWaitingRoutineFreesItsFramesAtOnce) {
+    bool gone[3] = {false, false, false};
+    auto waiting = host.StartRoutine(HoldsSentinel(&gone[0], 100));
+    auto parent = host.StartRoutine(HoldsSentinelAwaitingChild(&gone[1]));
+    waiting.Stop();
+    EXPECT_TRUE(gone[0]);
+    parent.Stop();
+    EXPECT_TRUE(gone[1]);
+    EXPECT_TRUE(gone[2]) << "the awaited routine's frame goes with its parent";
+}
+
+// Stops itself in its second step, then starts another wait.
+Routine StopsItselfThenWaits(Trace* t, const RoutineHandle* self, bool waitForTime) {
+    co_await engine::NextFrame{};
+    t->Mark("step");
+    self->Stop();
+    if (waitForTime) {
+        co_await engine::WaitForSeconds{0};
+    } else {
+        co_await engine::NextFrame{};
+    }
+    t->Mark("never");
+}
+
+TEST_F(RoutineTest, ARoutineStoppedInsideItsOwnStepEndsWhenTheStepReturns) {
+    for (bool waitForTime : {false, true}) {
+        trace = {};
+        RoutineHandle self;
+        self = host.StartRoutine(StopsItselfThenWaits(&trace, &self, waitForTime));
+        EXPECT_TRUE(self.IsRunning());
+        Step(3);
+        EXPECT_THAT(trace.Marks, ElementsAre("step"))
+            << (waitForTime ? "then a wait in time" : "then a frame");
+        EXPECT_FALSE(self.IsRunning());
+    }
+    EXPECT_EQ(App().Routines().Count(), 0u);
+}
+
+Routine UntilAskedOften(int* asked) {
+    co_await engine::WaitUntil{[asked] { return ++*asked > 100; }};
+}
+
+TEST_F(RoutineTest, AStoppedPredicateWaitIsNotAskedAgain) {
+    int asked = 0;
+    auto handle = host.StartRoutine(UntilAskedOften(&asked));
+    Step(2);
+    EXPECT_EQ(asked, 3);
+    handle.Stop();
+    Step(2);
+    EXPECT_EQ(asked, 3);
+}
+
+TEST_F(RoutineTest, ManyRoutinesStartedAndStoppedLeaveNoneBehind) {
+    std::vector<RoutineHandle> handles;
+    for (int round = 0; round < 20; ++round) {
+        for (int i = 0; i < 50; ++i) {
+            handles.push_back(host.StartRoutine(GameSecondsRoutine(&trace, 1000)));
+            handles.push_back(host.StartRoutine(NextFrameLoop(&trace, 1000)));
+        }
+        for (auto& handle : handles) {
+            handle.Stop();
+        }
+        handles.clear();
+        Step();
+    }
+    EXPECT_EQ(App().Routines().Count(), 0u);
+    auto last = host.StartRoutine(WaitFramesRoutine(&trace, 1));
+    Step();
+    EXPECT_EQ(trace.Marks.back(), "end");
+    EXPECT_FALSE(last.IsRunning());
 }
 
 }  // namespace

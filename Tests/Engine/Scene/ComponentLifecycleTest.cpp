@@ -20,15 +20,7 @@ protected:
     EventLog log;
 
     HookRecorder& Add(SceneObject& o, const std::string& tag) {
-        // Hooks of AddComponent run before Log is set unless the object is inactive; so add inactive, then
-        // wire.
-        bool wasActive = o.ActiveSelf();
-        o.SetActive(false);
-        auto& r = o.AddComponent<HookRecorder>();
-        r.Log = &log;
-        r.Tag = tag;
-        o.SetActive(wasActive);
-        return r;
+        return o.AddComponent<HookRecorder>(log, tag);
     }
 };
 
@@ -71,8 +63,7 @@ TEST_F(ComponentLifecycleTest, AwakeAndOnEnableRunInsideAddComponentOnActiveObje
 TEST_F(ComponentLifecycleTest, InactiveObjectWakesWhenFirstActivated) {
     auto o = SceneObject::Create("A");
     o->SetActive(false);
-    auto& r = o->AddComponent<HookRecorder>();
-    r.Log = &log;
+    o->AddComponent<HookRecorder>(log);
     Step();
     EXPECT_TRUE(log.Events.empty());
     o->SetActive(true);
@@ -85,8 +76,7 @@ TEST_F(ComponentLifecycleTest, InactiveObjectWakesWhenFirstActivated) {
 TEST_F(ComponentLifecycleTest, DisabledComponentWakesButGetsNoEnableOrFrames) {
     auto o = SceneObject::Create("A");
     o->SetActive(false);
-    auto& r = o->AddComponent<HookRecorder>();
-    r.Log = &log;
+    auto& r = o->AddComponent<HookRecorder>(log);
     r.SetEnabled(false);
     o->SetActive(true);
     Step();
@@ -141,7 +131,7 @@ TEST_F(ComponentLifecycleTest, DestroyImmediateDestroysChildrenAndComponentsNow)
 
 TEST_F(ComponentLifecycleTest, RefAfterDestroyReadsNoneAndThrowsOnUse) {
     auto o = SceneObject::Create("A");
-    Ref<HookRecorder> r(&o->AddComponent<HookRecorder>());
+    Ref<HookRecorder> r(&o->AddComponent<HookRecorder>(log));
     Ref<SceneObject> copy = o;
     engine::DestroyImmediate(o);
     EXPECT_FALSE(copy);
@@ -149,7 +139,7 @@ TEST_F(ComponentLifecycleTest, RefAfterDestroyReadsNoneAndThrowsOnUse) {
     EXPECT_EQ(copy.Get(), nullptr);
     EXPECT_TRUE(copy.WasAssigned());
     EXPECT_THROW(copy->GetName(), engine::MissingObjectError);
-    EXPECT_THROW((void)r->Tag, engine::MissingObjectError);
+    EXPECT_THROW((void)r->Tag(), engine::MissingObjectError);
     Ref<SceneObject> never;
     EXPECT_THROW(never->GetName(), engine::MissingObjectError);
 }
@@ -214,16 +204,15 @@ TEST_F(ComponentLifecycleTest, ComponentAddedDuringUpdateStartsNextFrame) {
         void Update() override {
             if (!Done) {
                 Done = true;
-                auto& r = GetSceneObject().AddComponent<HookRecorder>();
-                r.Log = Log;
-                r.Tag = "new";
+                GetSceneObject().AddComponent<HookRecorder>(*Log, "new");
             }
         }
     };
     auto o = SceneObject::Create("A");
     o->AddComponent<Spawner>().Log = &log;
     Step();
-    EXPECT_TRUE(log.Events.empty()) << "hooks before Log was set are not recorded";
+    EXPECT_THAT(log.Events, ElementsAre("new.Awake", "new.OnEnable")) << "no Start or frame hooks yet";
+    log.Clear();
     Step();
     EXPECT_THAT(log.Events, ElementsAre("new.Start", "new.FixedUpdate", "new.Update", "new.LateUpdate"));
 }

@@ -6,6 +6,7 @@
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Engine/Core/Stopwatch.h"
@@ -283,6 +284,61 @@ TEST_F(BusesWithoutApplicationTest, NothingIsDeliveredAndTheViewBusGivesNoToken)
     serviceBus.Publish(Ping{});
     EXPECT_EQ(calls, 0);
     EXPECT_EQ(game::ViewEventBus::Bus().SubscriberCount(typeid(Ping)), 0u);
+}
+
+TEST_F(EventBusTest, HandlersSubscribedDuringAWalkAreReachedEvenWhenTheListGrowsUnderIt) {
+    Bus.Subscribe([this](const Ping& e) {
+        if (e.Value == 0) {
+            for (int i = 0; i < 100; ++i) {
+                Bus.Subscribe([this, i](const Ping&) { Calls.push_back(std::to_string(i)); });
+            }
+        }
+    });
+    Bus.Publish(Ping{});
+    ASSERT_EQ(Calls.size(), 100u);
+    EXPECT_EQ(Calls.front(), "0");
+    EXPECT_EQ(Calls.back(), "99");
+}
+
+TEST_F(EventBusTest, ACallFromAnotherThreadTakesEffectOnTheMainThreadAtTheNextFrame) {
+    std::vector<std::thread::id> deliveredOn;
+    SubscriptionToken token;
+    std::thread([&] {
+        token = game::ViewEventBus::Subscribe(
+            [&deliveredOn](const Ping&) { deliveredOn.push_back(std::this_thread::get_id()); });
+        game::ViewEventBus::Publish(Ping{});
+    }).join();
+    EXPECT_TRUE(token);
+    EXPECT_TRUE(deliveredOn.empty()) << "nothing ran on the other thread";
+    Step();
+    ASSERT_EQ(deliveredOn.size(), 1u) << "subscribed, then delivered, in the order asked";
+    EXPECT_EQ(deliveredOn.front(), std::this_thread::get_id());
+    std::thread([&] { game::ViewEventBus::Unsubscribe(token); }).join();
+    game::ViewEventBus::Publish(Ping{});
+    EXPECT_EQ(deliveredOn.size(), 2u) << "the unsubscription waits for the main thread too";
+    Step();
+    game::ViewEventBus::Publish(Ping{});
+    EXPECT_EQ(deliveredOn.size(), 2u);
+}
+
+TEST_F(SlicedDeliveryTest, HandlersUnsubscribedDuringADeliveryLiveUntilItEnds) {
+    EventBus& bus = game::ServiceEventBus::Bus();
+    auto alive = std::make_shared<int>(0);
+    std::vector<SubscriptionToken> tokens;
+    for (int i = 0; i < 20; ++i) {
+        tokens.push_back(bus.Subscribe([this, alive](const Ping&) {
+            ++*alive;
+            Tick(1);
+        }));
+    }
+    game::ServiceEventBus().PublishCoroutine(Ping{});
+    for (const auto& token : tokens) {
+        bus.Unsubscribe(token);
+    }
+    EXPECT_EQ(bus.SubscriberCount(typeid(Ping)), 0u);
+    Step();
+    EXPECT_EQ(*alive, 20);
+    EXPECT_EQ(alive.use_count(), 1) << "the handlers went once the delivery let go of them";
 }
 
 }  // namespace

@@ -213,4 +213,61 @@ TEST_F(EventVariableTest, ActionsOfTheSameTargetAndLambdaAreEqual) {
     EXPECT_FALSE(anonymous == Action<const int&>([&target](const int& v) { target = v; }));
 }
 
+TEST_F(EventVariableTest, AListenerAddedWithExecuteThatWritesTheValueHearsTheNestedChange) {
+    EventVariable<int> variable(0);
+    std::vector<int> heard;
+    variable.AddListener(
+        [&](const int& v) {
+            heard.push_back(v);
+            if (v == 0) {
+                variable.SetValue(1);
+            }
+        },
+        true);
+    EXPECT_THAT(heard, ElementsAre(0, 1));
+    EXPECT_EQ(variable.ListenerCount(), 1u);
+}
+
+TEST_F(EventVariableTest, ManyListenersAddedDuringANotificationAllCountFromTheNext) {
+    EventVariable<int> variable(0);
+    int lateCalls = 0;
+    variable.AddListener([&](const int& v) {
+        if (v == 1) {
+            for (int i = 0; i < 100; ++i) {
+                variable.AddListener([&lateCalls](const int&) { ++lateCalls; });
+            }
+        }
+    });
+    variable.SetValue(1);
+    EXPECT_EQ(lateCalls, 0);
+    variable.SetValue(2);
+    EXPECT_EQ(lateCalls, 100);
+}
+
+// Removes its own listener when it first hears a value.
+struct SelfRemover {
+    EventVariable<int>* Variable = nullptr;
+    std::vector<int> Heard;
+    void OnChanged(const int& value) {
+        Heard.push_back(value);
+        Variable->RemoveListener(Listener());
+    }
+    Action<const int&> Listener() { return Action<const int&>::Bind<&SelfRemover::OnChanged>(this); }
+};
+
+TEST_F(EventVariableTest, AListenerThatRemovesItselfIsCalledOnceAndOthersStay) {
+    EventVariable<int> variable(0);
+    Watcher before;
+    Watcher after;
+    SelfRemover self{&variable, {}};
+    variable.AddListener(before.Listener());
+    variable.AddListener(self.Listener());
+    variable.AddListener(after.Listener());
+    variable.SetValue(1);
+    variable.SetValue(2);
+    EXPECT_THAT(self.Heard, ElementsAre(1));
+    EXPECT_THAT(before.Heard, ElementsAre(1, 2));
+    EXPECT_THAT(after.Heard, ElementsAre(1, 2));
+}
+
 }  // namespace

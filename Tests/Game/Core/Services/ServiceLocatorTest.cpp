@@ -34,6 +34,8 @@ std::vector<std::string>* g_heard = nullptr;
 std::function<void(const std::string&, game::EventVariable<int32_t>&)> g_onPreInit;
 std::function<void(const std::string&)> g_onInit;
 std::function<void(const std::string&)> g_onUpdate;
+// What a test service does in OnApplicationPause and OnApplicationQuit.
+std::function<void(const std::string&)> g_onPauseOrQuit;
 
 template <int N>
 class Recording : public Service {
@@ -60,8 +62,18 @@ public:
     void OnAwake() override { Hear("OnAwake"); }
     void OnStart() override { Hear("OnStart"); }
     void OnApplicationFocus(bool f) override { Hear(f ? "Focus(true)" : "Focus(false)"); }
-    void OnApplicationPause(bool p) override { Hear(p ? "Pause(true)" : "Pause(false)"); }
-    void OnApplicationQuit() override { Hear("Quit"); }
+    void OnApplicationPause(bool p) override {
+        Hear(p ? "Pause(true)" : "Pause(false)");
+        if (g_onPauseOrQuit) {
+            g_onPauseOrQuit(Name());
+        }
+    }
+    void OnApplicationQuit() override {
+        Hear("Quit");
+        if (g_onPauseOrQuit) {
+            g_onPauseOrQuit(Name());
+        }
+    }
 
 private:
     void Hear(const std::string& hook) {
@@ -95,6 +107,7 @@ protected:
         g_onPreInit = nullptr;
         g_onInit = nullptr;
         g_onUpdate = nullptr;
+        g_onPauseOrQuit = nullptr;
     }
 
     // Boots a scene with the registry as the game's.
@@ -238,6 +251,26 @@ TEST_F(ServiceLocatorTest, AFailingUpdateCostsTheLaterServicesThatOneCall) {
     Step(2);
     EXPECT_THAT(Of("Update"), ElementsAre("S1", "S1", "S2"));
     EXPECT_TRUE(Logs().Contains(engine::LogLevel::Error, "update broke"));
+}
+
+// The pause and quit saves hang on these calls, and the progress service comes last.
+TEST_F(ServiceLocatorTest, AFailingPauseOrQuitHookIsLoggedAndTheLaterServicesStillGetTheirs) {
+    g_onPauseOrQuit = [](const std::string& name) {
+        if (name == "S1") {
+            throw std::runtime_error("S1 broke");
+        }
+    };
+    Boot({Entry<1>(1), Entry<2>(0)});
+    Step();
+    Heard.clear();
+    App().SetPaused(true);
+    App().Quit();
+    EXPECT_THAT(Heard, ElementsAre("S1.Pause(true)", "S2.Pause(true)", "S1.Quit", "S2.Quit"));
+    size_t failures = 0;
+    for (const auto& entry : Logs().Entries(engine::LogLevel::Error)) {
+        failures += entry.Message.find("S1 broke") != std::string::npos ? 1 : 0;
+    }
+    EXPECT_EQ(failures, 2u);
 }
 
 TEST_F(ServiceLocatorTest, TheMainThreadsContextIsSetBeforeAnyOtherServiceStarts) {
