@@ -61,10 +61,6 @@ void GameCamera::Fields(engine::FieldVisitor& visitor) {
     visitor.Field("FitLevelWidth", FitLevelWidth);
 }
 
-void GameCamera::OnDestroy() {
-    MonoSingleton<GameCamera>::OnDestroy();
-}
-
 void GameCamera::Start() {
     _inputService = Get::Service<InputService>();
     RefreshBand();

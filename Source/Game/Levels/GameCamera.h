@@ -70,7 +70,6 @@ public:
 
 protected:
     void Init() override;
-    void OnDestroy() override;
 
 private:
     engine::Camera* GetCamera() const;
