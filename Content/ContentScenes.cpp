@@ -13,6 +13,7 @@ namespace content {
 namespace {
 
 constexpr const char* AudioHandlerTemplate = "Prefabs/Audio/AudioHandler";
+constexpr const char* GameCameraTemplate = "Prefabs/GameCamera";
 
 // Each builder creates the scene's objects when the scene loads.
 // "Loading" stays loaded for the whole run, so what must live as long is placed there: the ticker, and the
@@ -26,7 +27,13 @@ void BuildLoading(engine::Scene&) {
     }
 }
 void BuildCore(engine::Scene&) {}
-void BuildGameplay(engine::Scene&) {}
+// The level camera lives as long as the gameplay scene; the levels come and go under it.
+void BuildGameplay(engine::Scene&) {
+    // A missing template is logged by the loader; the level is then seen by no camera.
+    if (auto camera = engine::Templates::Load(GameCameraTemplate)) {
+        engine::Instantiate(*camera);
+    }
+}
 void BuildMeta(engine::Scene&) {}
 
 struct SceneEntry {

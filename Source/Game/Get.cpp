@@ -5,7 +5,7 @@
 #include "Engine/Core/StaticReset.h"
 #include "Source/Economy/EconomyUtils.h"
 #include "Source/Game/LevelViewVars.h"
-#include "Source/Game/Tutorial/TutorialCommonVars.h"
+#include "Source/Game/TutorialCommonVars.h"
 #include "Source/Game/ViewVars.h"
 #include "Source/Settings/SettingsLinker.h"
 #include "Source/Utils/LocalizationUtils.h"

@@ -8,8 +8,8 @@
 #include "Source/Game/Battle/EnemyCharacter.h"
 #include "Source/Game/Battle/HeroCharacter.h"
 #include "Source/Game/Buildings/Building.h"
+#include "Source/Game/Levels/LevelView.h"
 #include "Source/Game/Logic/SlowMotionManager.h"
-#include "Source/Game/View/LevelView.h"
 
 namespace game {
 

@@ -8,14 +8,16 @@
 
 #include "Engine/Resources/Resources.h"
 #include "Engine/Resources/Templates.h"
-#include "Source/Audio/AudioHandler.h"
+#include "Engine/Scene/Camera.h"
 #include "Engine/Scene/ComponentRegistry.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Scene/SceneObject.h"
+#include "Source/Audio/AudioHandler.h"
 #include "Source/Core/Pools/CommonLocalPool.h"
 #include "Source/Core/Pools/ObjectPoolExtensions.h"
 #include "Source/Core/Pools/SimpleMonoPoolObject.h"
+#include "Source/Game/Levels/GameCamera.h"
 #include "Tests/Support/EngineTest.h"
 
 namespace {
@@ -68,6 +70,23 @@ TEST_F(ContentScenesTest, WithoutTheHandlerTemplateTheSceneStillLoadsAndSaysSo) 
     EXPECT_NE(game::CommonLocalPool::Instance(), nullptr);
     EXPECT_EQ(game::AudioHandler::Instance(), nullptr);
     EXPECT_TRUE(Logs().Contains(engine::LogLevel::Error, "Template Prefabs/Audio/AudioHandler is missing"));
+}
+
+TEST_F(ContentScenesTest, TheShippedGameplaySceneHoldsTheLevelCameraLookingDownOntoTheGround) {
+    engine::Resources::SetRoot(std::filesystem::path(ZK_SOURCE_DIR) / "Resources");
+    App().Boot("Loading");
+    engine::SceneManager::LoadScene("Gameplay", engine::LoadSceneMode::Additive);
+    Step();
+    game::GameCamera* camera = game::GameCamera::Instance();
+    ASSERT_NE(camera, nullptr);
+    EXPECT_EQ(camera->GetSceneObject().GetScene(), engine::SceneManager::GetSceneByName("Gameplay"));
+    engine::Camera* main = engine::Camera::Main();
+    ASSERT_EQ(main, camera->GetComponent<engine::Camera>());
+    EXPECT_TRUE(main->Orthographic);
+    const engine::Vector3 forward = main->GetTransform().Forward();
+    const engine::Vector3 up = main->GetTransform().Up();
+    EXPECT_NEAR(forward.y, -1, 1e-5f) << "it looks down";
+    EXPECT_NEAR(up.z, 1, 1e-5f) << "the screen's top is far z";
 }
 
 }  // namespace

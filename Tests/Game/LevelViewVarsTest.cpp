@@ -14,9 +14,9 @@
 #include "Source/Game/Buildings/Building.h"
 #include "Source/Game/Get.h"
 #include "Source/Game/LevelViewVars.h"
+#include "Source/Game/Levels/LevelView.h"
 #include "Source/Game/Logic/SlowMotionManager.h"
-#include "Source/Game/Tutorial/TutorialCommonVars.h"
-#include "Source/Game/View/LevelView.h"
+#include "Source/Game/TutorialCommonVars.h"
 #include "Source/Game/ViewVars.h"
 #include "Tests/Support/EngineTest.h"
 

@@ -25,7 +25,7 @@
 #include "Source/Game/Input/EventMissClick.h"
 #include "Source/Game/Input/IClickableView.h"
 #include "Source/Game/LevelViewVars.h"
-#include "Source/Game/View/LevelView.h"
+#include "Source/Game/Levels/LevelView.h"
 #include "Tests/Support/EngineTest.h"
 
 namespace game {

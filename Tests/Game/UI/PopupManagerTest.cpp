@@ -13,7 +13,7 @@
 #include "Source/Game/Get.h"
 #include "Source/Game/Input/EventMissClick.h"
 #include "Source/Game/Input/IClickableView.h"
-#include "Source/Game/Tutorial/TutorialCommonVars.h"
+#include "Source/Game/TutorialCommonVars.h"
 #include "Tests/Game/UI/PopupFixture.h"
 
 namespace game::testing {

@@ -15,7 +15,7 @@
 #include "Source/Core/Action.h"
 #include "Source/Game/Get.h"
 #include "Source/Game/Input/InputService.h"
-#include "Source/Game/Tutorial/TutorialCommonVars.h"
+#include "Source/Game/TutorialCommonVars.h"
 #include "Source/Game/UI/Effects/EffectOverlayContainer.h"
 #include "Source/Game/UI/PopupTypeNames.h"
 #include "Source/Game/UI/ScreenAdaptation/ScreenAutoScaler.h"
