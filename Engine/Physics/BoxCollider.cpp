@@ -32,6 +32,7 @@ ColliderShape BoxCollider::WorldShape() const {
     shape.Center = WorldCenter();
     shape.HalfExtents = WorldHalfExtents();
     shape.Rotation = GetTransform().Rotation();
+    shape.InverseRotation = Quaternion::Inverse(shape.Rotation);
     return shape;
 }
 

@@ -4,7 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <limits>
-#include <unordered_map>
+#include <utility>
 
 #include "Engine/Application/Application.h"
 #include "Engine/Physics/Collider.h"
@@ -36,9 +36,10 @@ struct Link {
 
 struct Entry {
     Collider* Owner = nullptr;
+    // Its object, once read (it outlives the collider's entry).
+    const SceneObject* Object = nullptr;
     bool Indexed = false;
     bool HasShape = false;
-    ColliderShape Shape;
     float Inputs[6] = {};
     // The object first, then its ancestors.
     std::vector<Link> Chain;
@@ -50,14 +51,100 @@ struct Entry {
     int Z0 = 0;
     int X1 = -1;
     int Z1 = -1;
+};
+
+// What a query reads of each collider, kept apart from the rest so that queries walk little memory.
+struct Hot {
+    ColliderShape Shape;
     uint32_t Rank = 0;
-    uint64_t Stamp = 0;
+};
+
+// The index's cells: open addressing over packed cell coordinates, each slot with its list of colliders.
+// A cell that empties keeps its slot (cells on a battlefield come back); the table is rebuilt when mostly
+// empty slots fill it.
+class CellTable {
+public:
+    std::vector<int>* Find(uint64_t key) {
+        if (_keys.empty()) {
+            return nullptr;
+        }
+        size_t mask = _keys.size() - 1;
+        for (size_t i = Slot(key, mask);; i = (i + 1) & mask) {
+            if (!_used[i]) {
+                return nullptr;
+            }
+            if (_keys[i] == key) {
+                return &_lists[i];
+            }
+        }
+    }
+    std::vector<int>& At(uint64_t key) {
+        if ((_count + 1) * 2 > _keys.size()) {
+            Rehash(std::max<size_t>(256, _keys.size() * 2));
+        }
+        size_t mask = _keys.size() - 1;
+        for (size_t i = Slot(key, mask);; i = (i + 1) & mask) {
+            if (!_used[i]) {
+                _used[i] = 1;
+                _keys[i] = key;
+                ++_count;
+                return _lists[i];
+            }
+            if (_keys[i] == key) {
+                return _lists[i];
+            }
+        }
+    }
+    // Drops the slots of empty cells when they are most of the table.
+    void Tidy() {
+        size_t empty = 0;
+        for (size_t i = 0; i < _keys.size(); ++i) {
+            empty += _used[i] && _lists[i].empty() ? 1 : 0;
+        }
+        if (empty > 1024 && empty * 4 > _count * 3) {
+            Rehash(_keys.size());
+        }
+    }
+    void Clear() {
+        _keys.clear();
+        _used.clear();
+        _lists.clear();
+        _count = 0;
+    }
+
+private:
+    static size_t Slot(uint64_t key, size_t mask) {
+        uint64_t h = (key ^ (key >> 31)) * 0x9E3779B97F4A7C15ULL;
+        return size_t(h ^ (h >> 29)) & mask;
+    }
+    void Rehash(size_t size) {
+        std::vector<uint64_t> keys = std::move(_keys);
+        std::vector<uint8_t> used = std::move(_used);
+        std::vector<std::vector<int>> lists = std::move(_lists);
+        _keys.assign(size, 0);
+        _used.assign(size, 0);
+        _lists.assign(size, {});
+        _count = 0;
+        for (size_t i = 0; i < keys.size(); ++i) {
+            if (used[i] && !lists[i].empty()) {
+                At(keys[i]) = std::move(lists[i]);
+            }
+        }
+    }
+
+    std::vector<uint64_t> _keys;
+    std::vector<uint8_t> _used;
+    std::vector<std::vector<int>> _lists;
+    size_t _count = 0;
 };
 
 struct State {
     std::vector<Entry> Entries;
+    std::vector<Hot> Hots;
+    // The last query that took each collider, so that a query takes it once.
+    std::vector<uint64_t> Stamps;
     std::vector<int> Free;
-    std::unordered_map<uint64_t, std::vector<int>> Cells;
+    CellTable Cells;
     std::vector<int> Oversize;
     // The cells in use.
     int BoundX0 = 0;
@@ -74,6 +161,7 @@ struct State {
     bool InFrame = false;
     int64_t Frame = -1;
     std::vector<int> Candidates;
+    std::vector<int> Found;
 };
 
 State& S() {
@@ -112,7 +200,8 @@ bool Same(Quaternion a, Quaternion b) {
 }
 
 int CellOf(float coordinate) {
-    double c = std::floor(double(coordinate) / Broadphase::CellSize);
+    constexpr double PerCell = 1.0 / Broadphase::CellSize;
+    double c = std::floor(double(coordinate) * PerCell);
     return static_cast<int>(std::clamp(c, -1e9, 1e9));
 }
 
@@ -127,12 +216,8 @@ void Unindex(int slot) {
     } else {
         for (int z = e.Z0; z <= e.Z1; ++z) {
             for (int x = e.X0; x <= e.X1; ++x) {
-                auto it = state.Cells.find(CellKey(x, z));
-                if (it != state.Cells.end()) {
-                    std::erase(it->second, slot);
-                    if (it->second.empty()) {
-                        state.Cells.erase(it);
-                    }
+                if (std::vector<int>* list = state.Cells.Find(CellKey(x, z))) {
+                    std::erase(*list, slot);
                 }
             }
         }
@@ -146,7 +231,7 @@ void Index(int slot) {
     Entry& e = state.Entries[size_t(slot)];
     Vector3 min;
     Vector3 max;
-    e.Shape.Bounds(min, max);
+    state.Hots[size_t(slot)].Shape.Bounds(min, max);
     bool finite = std::isfinite(min.x) && std::isfinite(min.z) && std::isfinite(max.x) && std::isfinite(max.z);
     int x0 = finite ? CellOf(min.x) : 0;
     int z0 = finite ? CellOf(min.z) : 0;
@@ -169,7 +254,7 @@ void Index(int slot) {
     e.Z1 = z1;
     for (int z = z0; z <= z1; ++z) {
         for (int x = x0; x <= x1; ++x) {
-            state.Cells[CellKey(x, z)].push_back(slot);
+            state.Cells.At(CellKey(x, z)).push_back(slot);
         }
     }
 }
@@ -184,6 +269,7 @@ void Refresh(int slot) {
         return;
     }
     const SceneObject& object = c.GetSceneObject();
+    e.Object = &object;
     bool moved = !e.HasShape;
     bool reordered = e.Key.empty();
     size_t depth = 0;
@@ -256,7 +342,7 @@ void Refresh(int slot) {
         state.KeysDirty = true;
     }
     if (moved || !e.Indexed) {
-        e.Shape = c.WorldShape();
+        state.Hots[size_t(slot)].Shape = c.WorldShape();
         e.HasShape = true;
         Index(slot);
     }
@@ -276,7 +362,7 @@ void Rank() {
     std::sort(order.begin(), order.end(),
               [&](int a, int b) { return state.Entries[size_t(a)].Key < state.Entries[size_t(b)].Key; });
     for (size_t r = 0; r < order.size(); ++r) {
-        state.Entries[size_t(order[r])].Rank = static_cast<uint32_t>(r);
+        state.Hots[size_t(order[r])].Rank = static_cast<uint32_t>(r);
     }
     state.KeysDirty = false;
 }
@@ -300,8 +386,6 @@ void UpdateBounds() {
 void SyncIfNeeded() {
     auto& state = S();
     const Application* app = Application::Current();
-    FrameStart().Ensure();
-    FrameEnd().Ensure();
     bool inFrame = app && state.InFrame && state.Frame == Time::FrameCount();
     if (!state.Dirty && inFrame && state.SyncedApplication == app && state.SyncedSequence == app->StageSequence()) {
         return;
@@ -309,29 +393,18 @@ void SyncIfNeeded() {
     Broadphase::Sync();
 }
 
-// The candidates a query looks at: alive, on, on a mask layer, a trigger only when asked for; in scene
-// order. Each collider once.
+// The colliders in the cells a query looks at (or in all of them), each once.
 template <class F>
-void Collect(uint32_t layerMask, bool withTriggers, bool everyCollider, F&& cells) {
+void Collect(bool everyCollider, F&& cells) {
     auto& state = S();
     state.Candidates.clear();
     const uint64_t stamp = ++state.Stamp;
     auto take = [&](int slot) {
-        Entry& e = state.Entries[size_t(slot)];
-        if (e.Stamp == stamp) {
-            return;
+        uint64_t& last = state.Stamps[size_t(slot)];
+        if (last != stamp) {
+            last = stamp;
+            state.Candidates.push_back(slot);
         }
-        e.Stamp = stamp;
-        Collider& c = *e.Owner;
-        if (!c.IsActiveAndEnabled() || (c.IsTrigger && !withTriggers)) {
-            return;
-        }
-        const SceneObject& object = c.GetSceneObject();
-        const Scene* scene = object.GetScene();
-        if (!scene || !scene->IsLoaded() || !Layers::Contains(layerMask, object.GetLayer())) {
-            return;
-        }
-        state.Candidates.push_back(slot);
     };
     if (everyCollider) {
         for (size_t slot = 0; slot < state.Entries.size(); ++slot) {
@@ -341,9 +414,8 @@ void Collect(uint32_t layerMask, bool withTriggers, bool everyCollider, F&& cell
         }
     } else {
         cells([&](int x, int z) {
-            auto it = state.Cells.find(CellKey(x, z));
-            if (it != state.Cells.end()) {
-                for (int slot : it->second) {
+            if (const std::vector<int>* list = state.Cells.Find(CellKey(x, z))) {
+                for (int slot : *list) {
                     take(slot);
                 }
             }
@@ -352,8 +424,19 @@ void Collect(uint32_t layerMask, bool withTriggers, bool everyCollider, F&& cell
             take(slot);
         }
     }
-    std::sort(state.Candidates.begin(), state.Candidates.end(),
-              [&](int a, int b) { return state.Entries[size_t(a)].Rank < state.Entries[size_t(b)].Rank; });
+}
+
+// Indexed colliders are on (one switched off leaves the index at once); the layer and the trigger flag are
+// read as they are now.
+bool Counts(int slot, uint32_t layerMask, bool withTriggers) {
+    const Entry& e = S().Entries[size_t(slot)];
+    return (!e.Owner->IsTrigger || withTriggers) && Layers::Contains(layerMask, e.Object->GetLayer());
+}
+
+void InSceneOrder(std::vector<int>& slots) {
+    const auto& hots = S().Hots;
+    std::sort(slots.begin(), slots.end(),
+              [&](int a, int b) { return hots[size_t(a)].Rank < hots[size_t(b)].Rank; });
 }
 
 }  // namespace
@@ -368,7 +451,10 @@ void Broadphase::Add(Collider& collider) {
     } else {
         slot = static_cast<int>(state.Entries.size());
         state.Entries.emplace_back();
+        state.Hots.emplace_back();
+        state.Stamps.push_back(0);
     }
+    state.Hots[size_t(slot)] = Hot();
     state.Entries[size_t(slot)].Owner = &collider;
     collider._broadphaseSlot = slot;
     state.Dirty = true;
@@ -389,6 +475,14 @@ void Broadphase::Remove(Collider& collider) {
     state.KeysDirty = true;
 }
 
+void Broadphase::Disabled(Collider& collider) {
+    auto& state = S();
+    int slot = collider._broadphaseSlot;
+    if (slot >= 0 && size_t(slot) < state.Entries.size() && state.Entries[size_t(slot)].Owner == &collider) {
+        Unindex(slot);
+    }
+}
+
 void Broadphase::Changed() {
     S().Dirty = true;
     FrameStart().Ensure();
@@ -397,6 +491,8 @@ void Broadphase::Changed() {
 
 void Broadphase::Sync() {
     auto& state = S();
+    FrameStart().Ensure();
+    FrameEnd().Ensure();
     const Application* app = Application::Current();
     std::vector<const Scene*> scenes;
     for (Scene* scene : SceneManager::GetLoadedScenes()) {
@@ -415,6 +511,7 @@ void Broadphase::Sync() {
         Rank();
     }
     UpdateBounds();
+    state.Cells.Tidy();
     state.Dirty = false;
     state.SyncedApplication = app;
     state.SyncedSequence = app ? app->StageSequence() : 0;
@@ -434,18 +531,23 @@ void Broadphase::OverlapSphere(Vector3 center, float radius, uint32_t layerMask,
     int x1 = finite ? std::min(CellOf(center.x + radius), state.BoundX1) : -1;
     int z0 = finite ? std::max(CellOf(center.z - radius), state.BoundZ0) : 0;
     int z1 = finite ? std::min(CellOf(center.z + radius), state.BoundZ1) : -1;
-    Collect(layerMask, withTriggers, !finite, [&](auto&& visit) {
+    Collect(!finite, [&](auto&& visit) {
         for (int z = z0; z <= z1; ++z) {
             for (int x = x0; x <= x1; ++x) {
                 visit(x, z);
             }
         }
     });
+    auto& found = state.Found;
+    found.clear();
     for (int slot : state.Candidates) {
-        const Entry& e = state.Entries[size_t(slot)];
-        if (e.Shape.OverlapsSphere(center, radius)) {
-            out.push_back(e.Owner);
+        if (state.Hots[size_t(slot)].Shape.OverlapsSphere(center, radius) && Counts(slot, layerMask, withTriggers)) {
+            found.push_back(slot);
         }
+    }
+    InSceneOrder(found);
+    for (int slot : found) {
+        out.push_back(state.Entries[size_t(slot)].Owner);
     }
 }
 
@@ -496,7 +598,7 @@ void Broadphase::RaycastAll(const Ray& ray, float maxDistance, uint32_t layerMas
         }
         any = t0 <= t1;
     }
-    Collect(layerMask, withTriggers, !finite, [&](auto&& visit) {
+    Collect(!finite, [&](auto&& visit) {
         if (!any) {
             return;
         }
@@ -528,13 +630,17 @@ void Broadphase::RaycastAll(const Ray& ray, float maxDistance, uint32_t layerMas
             }
         }
     });
+    std::vector<std::pair<uint32_t, RaycastHit>> hits;
     for (int slot : state.Candidates) {
-        const Entry& e = state.Entries[size_t(slot)];
         RaycastHit hit;
-        if (e.Shape.Raycast(ray, maxDistance, hit)) {
-            hit.Collider = e.Owner;
-            out.push_back(hit);
+        if (state.Hots[size_t(slot)].Shape.Raycast(ray, maxDistance, hit) && Counts(slot, layerMask, withTriggers)) {
+            hit.Collider = state.Entries[size_t(slot)].Owner;
+            hits.emplace_back(state.Hots[size_t(slot)].Rank, hit);
         }
+    }
+    std::sort(hits.begin(), hits.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [rank, hit] : hits) {
+        out.push_back(hit);
     }
 }
 
@@ -556,7 +662,7 @@ void Broadphase::Reset() {
             state.Entries[i].Owner = owner;
         }
     }
-    state.Cells.clear();
+    state.Cells.Clear();
     state.Oversize.clear();
     state.Dirty = true;
     state.KeysDirty = true;

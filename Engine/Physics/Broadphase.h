@@ -31,6 +31,8 @@ public:
     static void Remove(Collider& collider);
     // A collider switched on: the next query syncs.
     static void Changed();
+    // A collider switched off: it leaves the index at once.
+    static void Disabled(Collider& collider);
     // Re-reads every collider's placement now.
     static void Sync();
 

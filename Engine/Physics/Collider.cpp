@@ -41,7 +41,7 @@ bool RaycastSphere(const ColliderShape& s, const Ray& ray, float maxDistance, Ra
 
 bool RaycastBox(const ColliderShape& s, const Ray& ray, float maxDistance, RaycastHit& hit) {
     // Slabs in the box's own axes; the rotation keeps lengths, so distances are world distances.
-    Quaternion toBox = Quaternion::Inverse(s.Rotation);
+    const Quaternion& toBox = s.InverseRotation;
     Vector3 origin = toBox * (ray.origin - s.Center);
     Vector3 direction = toBox * ray.direction;
     Vector3 half = s.HalfExtents;
@@ -95,13 +95,8 @@ bool ColliderShape::Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) 
                                 : RaycastBox(*this, ray, maxDistance, hit);
 }
 
-bool ColliderShape::OverlapsSphere(Vector3 center, float radius) const {
-    if (Type == Kind::Sphere) {
-        float reach = Radius + radius;
-        return (center - Center).SqrMagnitude() <= reach * reach;
-    }
-    Quaternion toBox = Quaternion::Inverse(Rotation);
-    Vector3 p = toBox * (center - Center);
+bool ColliderShape::BoxOverlapsSphere(Vector3 center, float radius) const {
+    Vector3 p = InverseRotation * (center - Center);
     Vector3 half = HalfExtents;
     Vector3 closest{std::clamp(p.x, -half.x, half.x), std::clamp(p.y, -half.y, half.y),
                     std::clamp(p.z, -half.z, half.z)};
@@ -151,6 +146,10 @@ void Collider::Fields(FieldVisitor& visitor) {
 
 void Collider::OnEnable() {
     Broadphase::Changed();
+}
+
+void Collider::OnDisable() {
+    Broadphase::Disabled(*this);
 }
 
 }  // namespace engine

@@ -18,12 +18,21 @@ struct ColliderShape {
     // Box: half its size along its own axes, and how it is turned.
     Vector3 HalfExtents;
     Quaternion Rotation;
+    // Its inverse, worked out once.
+    Quaternion InverseRotation;
 
     // The nearest point where the ray enters the shape within maxDistance (not from inside). Sets everything
     // of the hit but its collider.
     bool Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) const;
     // Whether the shape and the sphere share a point (touching counts).
-    bool OverlapsSphere(Vector3 center, float radius) const;
+    bool OverlapsSphere(Vector3 center, float radius) const {
+        if (Type == Kind::Sphere) {
+            float reach = Radius + radius;
+            return (center - Center).SqrMagnitude() <= reach * reach;
+        }
+        return BoxOverlapsSphere(center, radius);
+    }
+    bool BoxOverlapsSphere(Vector3 center, float radius) const;
     // A box in the world that holds the shape.
     void Bounds(Vector3& min, Vector3& max) const;
 };
@@ -32,7 +41,7 @@ struct ColliderShape {
 // It takes part while it is enabled on an active object; its layer is the object's layer.
 //
 // Queries find colliders through a broadphase that reads where they are at fixed points (see Physics);
-// a subclass that overrides OnEnable calls this one's.
+// a subclass that overrides OnEnable or OnDisable calls this one's.
 class Collider : public Component {
 public:
     Collider();
@@ -55,6 +64,7 @@ public:
 
     void Fields(FieldVisitor& visitor) override;
     void OnEnable() override;
+    void OnDisable() override;
 
 private:
     friend class Broadphase;
