@@ -11,6 +11,7 @@
 #include "Engine/Core/Random.h"
 #include "Engine/Core/StaticReset.h"
 #include "Engine/Navigation/PathField.h"
+#include "Engine/Physics/FlatTable.h"
 #include "Engine/Navigation/WalkableSurface.h"
 #include "Engine/Scene/Object.h"
 #include "Engine/Scene/Ref.h"
@@ -46,72 +47,9 @@ struct CachedField {
 };
 
 struct Anchor {
-    uint64_t Id = 0;  // 0: a free slot
     std::shared_ptr<const PathField> Field;
     double BuiltAt = 0;
     double LastUsed = 0;
-};
-
-// Anchors by object id: open addressing in a power-of-two table, since every asker looks one up per
-// question.
-class AnchorTable {
-public:
-    Anchor& At(uint64_t id) {
-        if ((_count + 1) * 2 > _slots.size()) {
-            Grow();
-        }
-        size_t mask = _slots.size() - 1;
-        for (size_t i = Slot(id, mask);; i = (i + 1) & mask) {
-            Anchor& a = _slots[i];
-            if (a.Id == id) {
-                return a;
-            }
-            if (a.Id == 0) {
-                a.Id = id;
-                ++_count;
-                return a;
-            }
-        }
-    }
-    // Drops the anchors unused since before the time.
-    void DropUnusedSince(double time) {
-        std::vector<Anchor> kept;
-        for (Anchor& a : _slots) {
-            if (a.Id != 0 && a.LastUsed >= time) {
-                kept.push_back(std::move(a));
-            }
-        }
-        Rebuild(std::move(kept), _slots.size());
-    }
-    void Clear() {
-        _slots.clear();
-        _count = 0;
-    }
-
-private:
-    static size_t Slot(uint64_t id, size_t mask) {
-        uint64_t h = (id ^ (id >> 31)) * 0x9E3779B97F4A7C15ULL;
-        return size_t(h ^ (h >> 29)) & mask;
-    }
-    void Grow() {
-        std::vector<Anchor> kept;
-        for (Anchor& a : _slots) {
-            if (a.Id != 0) {
-                kept.push_back(std::move(a));
-            }
-        }
-        Rebuild(std::move(kept), std::max<size_t>(64, _slots.size() * 2));
-    }
-    void Rebuild(std::vector<Anchor> anchors, size_t size) {
-        _slots.assign(size, Anchor());
-        _count = 0;
-        for (Anchor& a : anchors) {
-            At(a.Id) = std::move(a);
-        }
-    }
-
-    std::vector<Anchor> _slots;
-    size_t _count = 0;
 };
 
 struct State {
@@ -119,7 +57,8 @@ struct State {
     std::vector<Ref<WalkableSurface>> Surfaces;
     std::unordered_map<FieldKey, CachedField, FieldKeyHash> Fields;
     uint64_t UseCounter = 0;
-    AnchorTable Anchors;
+    // By object id.
+    FlatTable<Anchor> Anchors;
     double LastSweep = 0;
     float Lifetime = DefaultSharedFieldLifetime;
 };
@@ -399,7 +338,8 @@ std::optional<float> Navigation::SharedPathLength(const Object& anchor, Vector3 
     if (now - state.LastSweep >= 2.0 * state.Lifetime) {
         // Anchors nobody asked about for a while (gone, or out of the fight) let their fields go.
         state.LastSweep = now;
-        state.Anchors.DropUnusedSince(now - 2.0 * state.Lifetime);
+        double since = now - 2.0 * state.Lifetime;
+        state.Anchors.Filter([since](uint64_t, const Anchor& a) { return a.LastUsed >= since; });
     }
     Anchor& entry = state.Anchors.At(anchor.GetInstanceId());
     entry.LastUsed = now;

@@ -181,27 +181,37 @@ void FindPairs(const std::vector<Mover>& movers, const Hash& hash, double slack,
     });
 }
 
+// Whether b lies nearer to a than reach; then dist and the unit direction from a to b (a fixed direction
+// when they stand on one point: along u, away from the lower index).
+bool Near(const Mover& a, const Mover& b, double reach, bool lowerFirst, double& dist, double& nu, double& nv) {
+    double du = b.Point.u - a.Point.u;
+    double dv = b.Point.v - a.Point.v;
+    double squared = du * du + dv * dv;
+    if (squared >= reach * reach) {
+        return false;
+    }
+    dist = std::sqrt(squared);
+    nu = lowerFirst ? 1 : -1;
+    nv = 0;
+    if (dist > 1e-9) {
+        nu = du / dist;
+        nv = dv / dist;
+    }
+    return true;
+}
+
 // The push one agent feels from another close by: away from it, and aside when it stands ahead.
 void Feel(Mover& m, const Mover& o, bool lowerFirst) {
     if (!m.Walking) {
         return;
     }
-    double ou = o.Point.u - m.Point.u;
-    double ov = o.Point.v - m.Point.v;
     double touch = m.Radius + o.Radius;
     double reach = touch + std::max(m.Radius, o.Radius) * SeparationReach;
-    double squared = ou * ou + ov * ov;
-    if (squared >= reach * reach) {
+    double dist;
+    double nu;
+    double nv;
+    if (!Near(m, o, reach, lowerFirst, dist, nu, nv)) {
         return;
-    }
-    double dist = std::sqrt(squared);
-    double nu = 1;
-    double nv = 0;
-    if (dist > 1e-9) {
-        nu = ou / dist;
-        nv = ov / dist;
-    } else if (!lowerFirst) {
-        nu = -1;
     }
     double w = std::min(2.0, (reach - dist) / std::max(reach - touch, 1e-9));
     double pushU = -nu * w * m.Speed;
@@ -282,19 +292,12 @@ void PushApart(std::vector<Mover>& movers, const std::vector<std::pair<int, int>
         for (const auto& [i, j] : pairs) {
             Mover& a = movers[size_t(i)];
             Mover& b = movers[size_t(j)];
-            double du = b.Point.u - a.Point.u;
-            double dv = b.Point.v - a.Point.v;
             double need = a.Radius + b.Radius;
-            double squared = du * du + dv * dv;
-            if (squared >= need * need) {
+            double dist;
+            double nu;
+            double nv;
+            if (!Near(a, b, need, true, dist, nu, nv)) {
                 continue;
-            }
-            double dist = std::sqrt(squared);
-            double nu = 1;
-            double nv = 0;
-            if (dist > 1e-9) {
-                nu = du / dist;
-                nv = dv / dist;
             }
             double overlap = need - dist;
             double share = a.Weight / (a.Weight + b.Weight);

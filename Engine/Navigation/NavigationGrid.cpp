@@ -245,6 +245,14 @@ GridPoint NavigationGrid::Settle(GridPoint point) const {
     return {std::clamp(point.u, min.u, max.u), std::clamp(point.v, min.v, max.v)};
 }
 
+double NavigationGrid::ClosestInCell(GridPoint point, int column, int row, GridPoint& closest) const {
+    GridPoint min;
+    GridPoint max;
+    UsableCell(column, row, min, max);
+    closest = {std::clamp(point.u, min.u, max.u), std::clamp(point.v, min.v, max.v)};
+    return (closest.u - point.u) * (closest.u - point.u) + (closest.v - point.v) * (closest.v - point.v);
+}
+
 std::optional<GridPoint> NavigationGrid::Nearest(GridPoint point, double maxDistance) const {
     if (!(maxDistance >= 0) || !std::isfinite(point.u) || !std::isfinite(point.v)) {
         return std::nullopt;
@@ -258,44 +266,28 @@ std::optional<GridPoint> NavigationGrid::Nearest(GridPoint point, double maxDist
     int c1 = std::min(_columns - 1, static_cast<int>(std::floor(point.u + reach)));
     int r0 = std::max(0, static_cast<int>(std::floor(point.v - reach)));
     int r1 = std::min(_rows - 1, static_cast<int>(std::floor(point.v + reach)));
-    double best = maxDistance * maxDistance;
-    std::optional<GridPoint> found;
-    for (int r = r0; r <= r1; ++r) {
-        for (int c = c0; c <= c1; ++c) {
-            if (!_walkable[size_t(r) * size_t(_columns) + size_t(c)]) {
-                continue;
-            }
-            GridPoint min;
-            GridPoint max;
-            UsableCell(c, r, min, max);
-            GridPoint q{std::clamp(point.u, min.u, max.u), std::clamp(point.v, min.v, max.v)};
-            double d = (q.u - point.u) * (q.u - point.u) + (q.v - point.v) * (q.v - point.v);
-            if (d <= best && (!found || d < best)) {
-                best = d;
-                found = q;
-            }
-        }
-    }
-    return found;
+    return NearestOf(point, c0, c1, r0, r1, maxDistance * maxDistance, -1);
 }
 
 std::optional<GridPoint> NavigationGrid::NearestInRegion(GridPoint point, int region) const {
     if (region < 0) {
         return std::nullopt;
     }
-    double best = std::numeric_limits<double>::infinity();
+    return NearestOf(point, 0, _columns - 1, 0, _rows - 1, std::numeric_limits<double>::infinity(), region);
+}
+
+std::optional<GridPoint> NavigationGrid::NearestOf(GridPoint point, int c0, int c1, int r0, int r1, double best,
+                                                   int region) const {
     std::optional<GridPoint> found;
-    for (int r = 0; r < _rows; ++r) {
-        for (int c = 0; c < _columns; ++c) {
-            if (RegionOf(r * _columns + c) != region) {
+    for (int r = r0; r <= r1; ++r) {
+        for (int c = c0; c <= c1; ++c) {
+            int index = r * _columns + c;
+            if (region < 0 ? !_walkable[size_t(index)] : RegionOf(index) != region) {
                 continue;
             }
-            GridPoint min;
-            GridPoint max;
-            UsableCell(c, r, min, max);
-            GridPoint q{std::clamp(point.u, min.u, max.u), std::clamp(point.v, min.v, max.v)};
-            double d = (q.u - point.u) * (q.u - point.u) + (q.v - point.v) * (q.v - point.v);
-            if (d < best) {
+            GridPoint q;
+            double d = ClosestInCell(point, c, r, q);
+            if (d < best || (!found && d <= best)) {
                 best = d;
                 found = q;
             }

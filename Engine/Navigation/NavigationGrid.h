@@ -128,6 +128,12 @@ private:
     bool Blocked(int column, int row) const { return !IsWalkable(column, row); }
     bool ColumnBlocked(int column, int row0, int row1) const;
     bool RowBlocked(int row, int column0, int column1) const;
+    // Squared distance to the nearest usable point of a walkable cell, and that point.
+    double ClosestInCell(GridPoint point, int column, int row, GridPoint& closest) const;
+    // The nearest usable point among the cells in the range (of one region, or every walkable one when
+    // region is -1), within a squared distance; the first found wins a tie.
+    std::optional<GridPoint> NearestOf(GridPoint point, int c0, int c1, int r0, int r1, double best,
+                                       int region) const;
     void BuildClearance();
     bool BuildRegions();
     void BuildCorners();

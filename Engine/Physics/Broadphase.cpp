@@ -8,6 +8,7 @@
 
 #include "Engine/Application/Application.h"
 #include "Engine/Physics/Collider.h"
+#include "Engine/Physics/FlatTable.h"
 #include "Engine/Physics/FrameStageHook.h"
 #include "Engine/Physics/Layers.h"
 #include "Engine/Scene/Scene.h"
@@ -59,92 +60,16 @@ struct Hot {
     uint32_t Rank = 0;
 };
 
-// The index's cells: open addressing over packed cell coordinates, each slot with its list of colliders.
-// A cell that empties keeps its slot (cells on a battlefield come back); the table is rebuilt when mostly
-// empty slots fill it.
-class CellTable {
-public:
-    std::vector<int>* Find(uint64_t key) {
-        if (_keys.empty()) {
-            return nullptr;
-        }
-        size_t mask = _keys.size() - 1;
-        for (size_t i = Slot(key, mask);; i = (i + 1) & mask) {
-            if (!_used[i]) {
-                return nullptr;
-            }
-            if (_keys[i] == key) {
-                return &_lists[i];
-            }
-        }
-    }
-    std::vector<int>& At(uint64_t key) {
-        if ((_count + 1) * 2 > _keys.size()) {
-            Rehash(std::max<size_t>(256, _keys.size() * 2));
-        }
-        size_t mask = _keys.size() - 1;
-        for (size_t i = Slot(key, mask);; i = (i + 1) & mask) {
-            if (!_used[i]) {
-                _used[i] = 1;
-                _keys[i] = key;
-                ++_count;
-                return _lists[i];
-            }
-            if (_keys[i] == key) {
-                return _lists[i];
-            }
-        }
-    }
-    // Drops the slots of empty cells when they are most of the table.
-    void Tidy() {
-        size_t empty = 0;
-        for (size_t i = 0; i < _keys.size(); ++i) {
-            empty += _used[i] && _lists[i].empty() ? 1 : 0;
-        }
-        if (empty > 1024 && empty * 4 > _count * 3) {
-            Rehash(_keys.size());
-        }
-    }
-    void Clear() {
-        _keys.clear();
-        _used.clear();
-        _lists.clear();
-        _count = 0;
-    }
-
-private:
-    static size_t Slot(uint64_t key, size_t mask) {
-        uint64_t h = (key ^ (key >> 31)) * 0x9E3779B97F4A7C15ULL;
-        return size_t(h ^ (h >> 29)) & mask;
-    }
-    void Rehash(size_t size) {
-        std::vector<uint64_t> keys = std::move(_keys);
-        std::vector<uint8_t> used = std::move(_used);
-        std::vector<std::vector<int>> lists = std::move(_lists);
-        _keys.assign(size, 0);
-        _used.assign(size, 0);
-        _lists.assign(size, {});
-        _count = 0;
-        for (size_t i = 0; i < keys.size(); ++i) {
-            if (used[i] && !lists[i].empty()) {
-                At(keys[i]) = std::move(lists[i]);
-            }
-        }
-    }
-
-    std::vector<uint64_t> _keys;
-    std::vector<uint8_t> _used;
-    std::vector<std::vector<int>> _lists;
-    size_t _count = 0;
-};
-
 struct State {
     std::vector<Entry> Entries;
     std::vector<Hot> Hots;
     // The last query that took each collider, so that a query takes it once.
     std::vector<uint64_t> Stamps;
     std::vector<int> Free;
-    CellTable Cells;
+    // Each cell's colliders. A cell that empties keeps its entry (cells on a battlefield come back) until
+    // empty ones are most of the table.
+    FlatTable<std::vector<int>> Cells;
+    size_t EmptiedCells = 0;
     std::vector<int> Oversize;
     // The cells in use.
     int BoundX0 = 0;
@@ -218,6 +143,7 @@ void Unindex(int slot) {
             for (int x = e.X0; x <= e.X1; ++x) {
                 if (std::vector<int>* list = state.Cells.Find(CellKey(x, z))) {
                     std::erase(*list, slot);
+                    state.EmptiedCells += list->empty() ? 1 : 0;
                 }
             }
         }
@@ -511,7 +437,10 @@ void Broadphase::Sync() {
         Rank();
     }
     UpdateBounds();
-    state.Cells.Tidy();
+    if (state.EmptiedCells > 1024 && state.EmptiedCells * 4 > state.Cells.Size() * 3) {
+        state.Cells.Filter([](uint64_t, const std::vector<int>& list) { return !list.empty(); });
+        state.EmptiedCells = 0;
+    }
     state.Dirty = false;
     state.SyncedApplication = app;
     state.SyncedSequence = app ? app->StageSequence() : 0;
@@ -663,6 +592,7 @@ void Broadphase::Reset() {
         }
     }
     state.Cells.Clear();
+    state.EmptiedCells = 0;
     state.Oversize.clear();
     state.Dirty = true;
     state.KeysDirty = true;

@@ -59,13 +59,7 @@ TEST_F(NavigationAgentTest, SettingADestinationGivesThePathAtOnce) {
 }
 
 TEST_F(NavigationAgentTest, AnAgentWalksAroundAnObstacleAndStaysOnTheSurface) {
-    MakeSurface({
-        "..........",
-        "..........",
-        "#######...",
-        "..........",
-        "..........",
-    });
+    MakeSurface(WallWithAWayRound());
     auto& agent = Agent({1.5f, 0, 0.5f});
     ASSERT_TRUE(agent.SetDestination({1.5f, 0, 4.5f}));
     for (int frame = 0; frame < 600 && agent.RemainingDistance() > 0; ++frame) {

@@ -33,6 +33,17 @@ protected:
         return std::vector<std::string>(size_t(height), std::string(size_t(width), '.'));
     }
 
+    // Ten by five cells: a wall across the middle row with a way round on the right (x 7 to 10).
+    static std::vector<std::string> WallWithAWayRound() {
+        return {
+            "..........",
+            "..........",
+            "#######...",
+            "..........",
+            "..........",
+        };
+    }
+
     // Whether the world point lies on a walkable cell of the current surface.
     static bool OnWalkableCell(engine::Vector3 p) {
         auto grid = engine::Navigation::Grid();

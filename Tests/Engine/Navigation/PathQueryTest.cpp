@@ -52,14 +52,7 @@ TEST_F(PathQueryTest, ADirectPathHasTwoCornersAndTheStraightLength) {
 }
 
 TEST_F(PathQueryTest, APathGoesAroundAnObstacleByItsCorners) {
-    // A wall across the middle with a way round on the right.
-    MakeSurface({
-        "..........",
-        "..........",
-        "#######...",
-        "..........",
-        "..........",
-    });
+    MakeSurface(WallWithAWayRound());
     Vector3 from{1.5f, 0, 0.5f};
     Vector3 to{1.5f, 0, 4.5f};
     NavigationPath path = Navigation::CalculatePath(from, to);
@@ -275,13 +268,7 @@ TEST_F(PathQueryTest, SharedPathLengthsChooseTheTargetsThatDirectQueriesChoose) 
 }
 
 TEST_F(PathQueryTest, ASharedLengthNotShorterThanTheBestSoFarReadsAsNone) {
-    MakeSurface({
-        "..........",
-        "..........",
-        "#######...",
-        "..........",
-        "..........",
-    });
+    MakeSurface(WallWithAWayRound());
     Ref<SceneObject> target = SceneObject::Create("Target");
     Vector3 at{1.5f, 0, 4.5f};
     Vector3 from{1.5f, 0, 0.5f};

@@ -41,20 +41,23 @@ private:
 class TriggerContactsTest : public zktest::EngineTest {
 protected:
     Ref<SceneObject> Circle(const std::string& name, Vector3 at, float radius, bool trigger) {
-        Ref<SceneObject> o = SceneObject::Create(name);
-        o->GetTransform().SetPosition(at);
+        Ref<SceneObject> o = Listening(name, at);
         auto& c = o->AddComponent<CircleCollider2D>();
         c.Radius = radius;
         c.IsTrigger = trigger;
-        Listen(o, name);
         return o;
     }
     Ref<SceneObject> Box(const std::string& name, Vector3 at, Vector2 size, bool trigger) {
-        Ref<SceneObject> o = SceneObject::Create(name);
-        o->GetTransform().SetPosition(at);
+        Ref<SceneObject> o = Listening(name, at);
         auto& c = o->AddComponent<BoxCollider2D>();
         c.Size = size;
         c.IsTrigger = trigger;
+        return o;
+    }
+    // An object with a recorder tagged with its name.
+    Ref<SceneObject> Listening(const std::string& name, Vector3 at) {
+        Ref<SceneObject> o = SceneObject::Create(name);
+        o->GetTransform().SetPosition(at);
         Listen(o, name);
         return o;
     }
