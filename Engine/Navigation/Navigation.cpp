@@ -392,10 +392,6 @@ void Navigation::SetSharedFieldLifetime(float seconds) {
     S().Lifetime = seconds;
 }
 
-size_t Navigation::CachedFieldCount() {
-    return S().Fields.size();
-}
-
 void Navigation::Reset() {
     S() = State();
 }

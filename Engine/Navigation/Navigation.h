@@ -75,9 +75,6 @@ public:
     static float SharedFieldLifetime();
     static void SetSharedFieldLifetime(float seconds);
 
-    // Fields worked out so far and still held (for tests and benchmarks).
-    static size_t CachedFieldCount();
-
     // For the surfaces.
     static void AddSurface(WalkableSurface& surface);
     static void RemoveSurface(WalkableSurface& surface);

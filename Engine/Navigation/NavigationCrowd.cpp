@@ -332,10 +332,6 @@ void NavigationCrowd::EnsureStep() {
     Hook().Ensure();
 }
 
-size_t NavigationCrowd::AgentCount() {
-    return C().Agents.size() - C().Holes;
-}
-
 void NavigationCrowd::Reset() {
     // Agents that are alive stay listed; only the step's registration goes.
     Hook().Remove();

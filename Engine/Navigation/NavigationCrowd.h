@@ -26,7 +26,6 @@ public:
     // Makes sure the step is in the running application's frame.
     static void EnsureStep();
     static void Step(float deltaTime);
-    static size_t AgentCount();
     static void Reset();
 };
 

@@ -22,7 +22,7 @@ class ITriggerContactListener {
 public:
     virtual ~ITriggerContactListener() = default;
     virtual void OnTriggerContactEnter(const TriggerContact& contact) = 0;
-    virtual void OnTriggerContactExit(const TriggerContact& contact) {}
+    virtual void OnTriggerContactExit(const TriggerContact&) {}
 };
 
 }  // namespace engine
