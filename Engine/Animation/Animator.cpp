@@ -457,7 +457,7 @@ void Animator::OnEnable() {
     auto& running = Running();
     _slot = static_cast<int>(running.size());
     running.push_back(this);
-    Hook().Attach();
+    Hook().Ensure();
 }
 
 void Animator::OnDisable() {

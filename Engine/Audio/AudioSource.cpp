@@ -117,7 +117,7 @@ void AudioSource::OnEnable() {
     auto& running = Running();
     _slot = static_cast<int>(running.size());
     running.push_back(this);
-    Hook().Attach();
+    Hook().Ensure();
 }
 
 void AudioSource::OnDisable() {

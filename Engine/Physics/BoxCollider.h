@@ -11,8 +11,8 @@ public:
     Vector3 Center;
     Vector3 Size{1, 1, 1};
 
-    bool Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) const override;
-    bool OverlapsSphere(Vector3 center, float radius) const override;
+    ColliderShape WorldShape() const override;
+    void ShapeInputs(float (&inputs)[6]) const override;
 
     void Fields(FieldVisitor& visitor) override;
 

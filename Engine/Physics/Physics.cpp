@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "Engine/Core/StaticReset.h"
+#include "Engine/Physics/Broadphase.h"
 #include "Engine/Physics/Collider.h"
-#include "Engine/Scene/SceneManager.h"
-#include "Engine/Scene/SceneObject.h"
+#include "Engine/Physics/TriggerContacts.h"
 
 namespace engine {
 
@@ -28,20 +28,6 @@ bool HitsTriggers(QueryTriggerInteraction triggers) {
     return g_queriesHitTriggers;
 }
 
-// The colliders a query looks at, in scene order.
-std::vector<Collider*> Candidates(uint32_t layerMask, QueryTriggerInteraction triggers) {
-    bool withTriggers = HitsTriggers(triggers);
-    std::vector<Collider*> out;
-    for (Collider* c : SceneManager::FindObjectsOfType<Collider>()) {
-        if (!c->IsEnabled() || (c->IsTrigger && !withTriggers) ||
-            !Layers::Contains(layerMask, c->GetSceneObject().GetLayer())) {
-            continue;
-        }
-        out.push_back(c);
-    }
-    return out;
-}
-
 }  // namespace
 
 bool Physics::QueriesHitTriggers() {
@@ -59,12 +45,7 @@ std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, u
     if (!(maxDistance >= 0) || ray.direction.SqrMagnitude() < 0.5f) {
         return hits;
     }
-    for (Collider* c : Candidates(layerMask, triggers)) {
-        RaycastHit hit;
-        if (c->Raycast(ray, maxDistance, hit)) {
-            hits.push_back(hit);
-        }
-    }
+    Broadphase::RaycastAll(ray, maxDistance, layerMask, HitsTriggers(triggers), hits);
     std::stable_sort(hits.begin(), hits.end(),
                      [](const RaycastHit& a, const RaycastHit& b) { return a.Distance < b.Distance; });
     return hits;
@@ -86,16 +67,18 @@ std::vector<Collider*> Physics::OverlapSphere(Vector3 center, float radius, uint
     if (!(radius >= 0)) {
         return out;
     }
-    for (Collider* c : Candidates(layerMask, triggers)) {
-        if (c->OverlapsSphere(center, radius)) {
-            out.push_back(c);
-        }
-    }
+    Broadphase::OverlapSphere(center, radius, layerMask, HitsTriggers(triggers), out);
     return out;
+}
+
+void Physics::SyncTransforms() {
+    Broadphase::Sync();
 }
 
 void Physics::Reset() {
     g_queriesHitTriggers = true;
+    Broadphase::Reset();
+    TriggerContacts::Reset();
 }
 
 }  // namespace engine

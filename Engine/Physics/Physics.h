@@ -20,7 +20,10 @@ enum class QueryTriggerInteraction {
 };
 
 // Queries against the colliders of the loaded scenes: those enabled on active objects whose layer is in the
-// query's mask.
+// query's mask. They read an index of the colliders (Broadphase) that learns where colliders are once per
+// frame step, and at every query outside the frame: a collider moved in the middle of a step is found where it
+// stood at the step's first query, unless SyncTransforms is called after the move. Colliders switched on or
+// off, and changes of layer or trigger flag, count at once.
 class Physics {
 public:
     static constexpr float Infinity = std::numeric_limits<float>::infinity();
@@ -43,6 +46,9 @@ public:
     static std::vector<Collider*> OverlapSphere(
         Vector3 center, float radius, uint32_t layerMask = Layers::AllLayers,
         QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+
+    // Makes queries see every collider where it stands now.
+    static void SyncTransforms();
 
     static void Reset();
 };

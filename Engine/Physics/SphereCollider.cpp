@@ -20,36 +20,21 @@ float SphereCollider::WorldRadius() const {
     return std::fabs(Radius) * std::max({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)});
 }
 
-bool SphereCollider::Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) const {
-    Vector3 center = WorldCenter();
-    float radius = WorldRadius();
-    Vector3 toCenter = center - ray.origin;
-    float rr = radius * radius;
-    if (toCenter.SqrMagnitude() < rr) {
-        return false;  // starts inside the ball
-    }
-    float along = Vector3::Dot(toCenter, ray.direction);
-    if (along < 0) {
-        return false;
-    }
-    float offAxis = toCenter.SqrMagnitude() - along * along;
-    if (offAxis > rr) {
-        return false;
-    }
-    float enter = along - std::sqrt(std::max(rr - offAxis, 0.0f));
-    if (enter > maxDistance) {
-        return false;
-    }
-    hit.Collider = const_cast<SphereCollider*>(this);
-    hit.Distance = enter;
-    hit.Point = ray.GetPoint(enter);
-    hit.Normal = (hit.Point - center).Normalized();
-    return true;
+ColliderShape SphereCollider::WorldShape() const {
+    ColliderShape shape;
+    shape.Type = ColliderShape::Kind::Sphere;
+    shape.Center = WorldCenter();
+    shape.Radius = WorldRadius();
+    return shape;
 }
 
-bool SphereCollider::OverlapsSphere(Vector3 center, float radius) const {
-    float reach = WorldRadius() + radius;
-    return (center - WorldCenter()).SqrMagnitude() <= reach * reach;
+void SphereCollider::ShapeInputs(float (&inputs)[6]) const {
+    inputs[0] = Center.x;
+    inputs[1] = Center.y;
+    inputs[2] = Center.z;
+    inputs[3] = Radius;
+    inputs[4] = 0;
+    inputs[5] = 0;
 }
 
 void SphereCollider::Fields(FieldVisitor& visitor) {

@@ -10,8 +10,8 @@ public:
     Vector3 Center;
     float Radius = 0.5f;
 
-    bool Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) const override;
-    bool OverlapsSphere(Vector3 center, float radius) const override;
+    ColliderShape WorldShape() const override;
+    void ShapeInputs(float (&inputs)[6]) const override;
 
     void Fields(FieldVisitor& visitor) override;
 

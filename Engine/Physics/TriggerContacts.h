@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstddef>
+
+namespace engine {
+
+class Collider2D;
+
+// The contacts of the 2D colliders, worked out once a frame at FrameStage::Physics (after the agents moved):
+//  1. the colliders that take part: enabled, on an active object of a loaded scene, and neither they nor
+//     their object (nor an ancestor) asked to be destroyed, so an object destroyed earlier in the frame makes
+//     no contact;
+//  2. pairs whose bounds cross along x are found by a sweep (sorted by x), then tested exactly; a pair counts
+//     when at least one of the two is a trigger and they are on different objects;
+//  3. contacts that ended are reported (OnTriggerContactExit), then those that began
+//     (OnTriggerContactEnter), each in the order the colliders were made: first to the listeners
+//     (ITriggerContactListener) of the lower collider's object, then to the other's. A contact whose collider
+//     was asked to be destroyed by an earlier hook of the same step is not reported.
+// A contact that ends because a collider went away (switched off, destroyed) ends with an exit to the
+// listeners still there.
+class TriggerContacts {
+public:
+    static void Add(Collider2D& collider);
+    static void Remove(Collider2D& collider);
+    static void EnsureStep();
+    static void Step();
+    // Contacts that are on now.
+    static size_t ContactCount();
+    static void Reset();
+};
+
+}  // namespace engine
