@@ -13,6 +13,14 @@ namespace content {
 namespace {
 
 constexpr const char* AudioHandlerTemplate = "Prefabs/Audio/AudioHandler";
+constexpr const char* InterfaceRootTemplate = "Prefabs/UI/UIRoot";
+
+// A missing template is logged by the loader; the scene goes on without it.
+void InstantiateTemplate(const char* path) {
+    if (auto prototype = engine::Templates::Load(path)) {
+        engine::Instantiate(*prototype);
+    }
+}
 
 // Each builder creates the scene's objects when the scene loads.
 // "Loading" stays loaded for the whole run, so what must live as long is placed there: the ticker, and the
@@ -20,12 +28,14 @@ constexpr const char* AudioHandlerTemplate = "Prefabs/Audio/AudioHandler";
 void BuildLoading(engine::Scene&) {
     engine::SceneObject::Create("ServiceTicker")->AddComponent<game::ServiceTicker>();
     engine::SceneObject::Create("CommonLocalPool")->AddComponent<game::CommonLocalPool>();
-    // A missing template is logged by the loader; the game then plays no keyed sounds.
-    if (auto handler = engine::Templates::Load(AudioHandlerTemplate)) {
-        engine::Instantiate(*handler);
-    }
+    // Without its template the game plays no keyed sounds.
+    InstantiateTemplate(AudioHandlerTemplate);
 }
-void BuildCore(engine::Scene&) {}
+// "Core" is loaded once, beside "Loading", by the loading stage and kept: it holds the interface root (the
+// popup manager with its screen and world canvases), through which the stages show the transition screen.
+void BuildCore(engine::Scene&) {
+    InstantiateTemplate(InterfaceRootTemplate);
+}
 void BuildGameplay(engine::Scene&) {}
 void BuildMeta(engine::Scene&) {}
 
