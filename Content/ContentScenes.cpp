@@ -14,6 +14,14 @@ namespace {
 
 constexpr const char* AudioHandlerTemplate = "Prefabs/Audio/AudioHandler";
 constexpr const char* GameCameraTemplate = "Prefabs/GameCamera";
+constexpr const char* InterfaceRootTemplate = "Prefabs/UI/UIRoot";
+
+// A missing template is logged by the loader; the scene goes on without it.
+void InstantiateTemplate(const char* path) {
+    if (auto prototype = engine::Templates::Load(path)) {
+        engine::Instantiate(*prototype);
+    }
+}
 
 // Each builder creates the scene's objects when the scene loads.
 // "Loading" stays loaded for the whole run, so what must live as long is placed there: the ticker, and the
@@ -21,18 +29,18 @@ constexpr const char* GameCameraTemplate = "Prefabs/GameCamera";
 void BuildLoading(engine::Scene&) {
     engine::SceneObject::Create("ServiceTicker")->AddComponent<game::ServiceTicker>();
     engine::SceneObject::Create("CommonLocalPool")->AddComponent<game::CommonLocalPool>();
-    // A missing template is logged by the loader; the game then plays no keyed sounds.
-    if (auto handler = engine::Templates::Load(AudioHandlerTemplate)) {
-        engine::Instantiate(*handler);
-    }
+    // Without its template the game plays no keyed sounds.
+    InstantiateTemplate(AudioHandlerTemplate);
 }
-void BuildCore(engine::Scene&) {}
-// The level camera lives as long as the gameplay scene; the levels come and go under it.
+// "Core" is loaded once, beside "Loading", by the loading stage and kept: it holds the interface root (the
+// popup manager with its screen and world canvases), through which the stages show the transition screen.
+void BuildCore(engine::Scene&) {
+    InstantiateTemplate(InterfaceRootTemplate);
+}
+// The level camera lives as long as the gameplay scene; the levels come and go under it. Without its template
+// the level is seen by no camera.
 void BuildGameplay(engine::Scene&) {
-    // A missing template is logged by the loader; the level is then seen by no camera.
-    if (auto camera = engine::Templates::Load(GameCameraTemplate)) {
-        engine::Instantiate(*camera);
-    }
+    InstantiateTemplate(GameCameraTemplate);
 }
 void BuildMeta(engine::Scene&) {}
 

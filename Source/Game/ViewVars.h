@@ -12,9 +12,8 @@
 #include "Source/Game/Logic/ContentUnlock/FeatureContentType.h"
 #include "Source/Game/Logic/CurrencyType.h"
 #include "Source/Game/Logic/TokenType.h"
-#include "Source/GameStageSystem/MetaSubStageName.h"
+#include "Source/GameStageSystem/StageId.h"
 #include "Source/GameStageSystem/StageName.h"
-#include "Source/GameStageSystem/SubStageName.h"
 #include "Source/Shop/ManagerOfferType.h"
 
 namespace game {
@@ -35,7 +34,7 @@ public:
     // Offer row (in the shop table, kept for the run) to its saved model, in the order the bundles were set.
     using BundleList = std::vector<std::pair<const IapEconomyData*, std::shared_ptr<ActiveIapModel>>>;
     // The stage or sub-stage that finished last; nothing at first.
-    using StageId = std::variant<std::monostate, StageName, SubStageName, MetaSubStageName>;
+    using StageId = game::StageId;
 
     // Written by CurrencySystem.
     ObservableDictionary<CurrencyType, int64_t> Currencies;
