@@ -32,10 +32,16 @@ const engine::Color Red{1, 0, 0, 1};
 
 class ButtonsTest : public zktest::UiTest {
 protected:
+    ButtonsTest() {
+        for (const char* look : {"UI/Active", "UI/Inactive", "UI/On", "UI/Off", "UI/Other"}) {
+            RegisterSprite(look, {100, 100});
+        }
+    }
+
     // A 100 x 100 purchase button at the lower left, its price in a child label.
     PurchaseButton& Buy(const Flags& flags = {}) {
         auto look = [](const char* sprite) {
-            return Json{{"BackSprite", {{"Path", sprite}}},
+            return Json{{"BackSprite", sprite},
                         {"CurrencyTextColors",
                          Json::array({{{"Text", {{"ref", "Price"}, {"component", "TextLabel"}}},
                                        {"DefaultColor", {{"r", 1}, {"g", 1}, {"b", 1}, {"a", 1}}},
@@ -69,7 +75,7 @@ protected:
         auto copy = engine::Instantiate(*engine::Templates::Load("Prefabs/UI/Test/Buy"), &CanvasObject());
         return *copy->GetComponent<PurchaseButton>();
     }
-    static std::string Look(PurchaseButton& b) { return b.GetComponent<engine::Image>()->Sprite().Path; }
+    static std::string Look(PurchaseButton& b) { return b.GetComponent<engine::Image>()->Sprite().Path(); }
     static engine::TextLabel& Price(PurchaseButton& b) {
         return *b.GetSceneObject().Find("Price")->GetComponent<engine::TextLabel>();
     }
@@ -80,8 +86,8 @@ protected:
             "name": "Extended", "rect": true,
             "components": [{"type": "Image"},
                            {"type": "ExtendedButton", "fields": {"Transition": 0,
-                             "_activeState": {"BackSprite": {"Path": "UI/On"}},
-                             "_inactiveState": {"BackSprite": {"Path": "UI/Off"}}}}]})"));
+                             "_activeState": {"BackSprite": "UI/On"},
+                             "_inactiveState": {"BackSprite": "UI/Off"}}}]})"));
     }
 };
 
@@ -213,16 +219,14 @@ TEST_F(ButtonsTest, TheActiveLookFlagAppliesAtOnceAndTheNextTransitionTakesOver)
     auto& button = *copy->GetComponent<ExtendedButton>();
     auto* image = copy->GetComponent<engine::Image>();
     Step();
-    EXPECT_EQ(image->Sprite().Path, "UI/On");
+    EXPECT_EQ(image->Sprite().Path(), "UI/On");
     button.SetInteractable(false);
-    EXPECT_EQ(image->Sprite().Path, "UI/Off");
+    EXPECT_EQ(image->Sprite().Path(), "UI/Off");
     button.SetIsActiveVisualState(true);
-    EXPECT_EQ(image->Sprite().Path, "UI/On");
-    engine::UiSprite other;
-    other.Path = "UI/Other";
-    button.SetSpriteForActiveState(other);
+    EXPECT_EQ(image->Sprite().Path(), "UI/On");
+    button.SetSpriteForActiveState("UI/Other");
     button.SetInteractable(true);
-    EXPECT_EQ(image->Sprite().Path, "UI/Other");
+    EXPECT_EQ(image->Sprite().Path(), "UI/Other");
     button.ApplyVisualState(nullptr);
     EXPECT_TRUE(Logs().Contains(engine::LogLevel::Error, "VisualState is NULL, please check!"));
 }
