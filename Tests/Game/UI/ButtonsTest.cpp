@@ -8,11 +8,14 @@
 #include "Engine/Scene/Destroy.h"
 #include "Engine/Scene/Instantiate.h"
 #include "Engine/Time/Time.h"
+#include "Source/Core/Services/ServiceLocator.h"
 #include "Source/Game/Get.h"
+#include "Source/Game/Logic/CurrencySystem.h"
 #include "Source/Game/UI/Buttons/ExtendedButton.h"
 #include "Source/Game/UI/Buttons/PurchaseButton.h"
 #include "Source/Game/ViewVars.h"
 #include "Source/Utils/StringUtils.h"
+#include "Tests/Support/ServiceBoot.h"
 #include "Tests/Support/UiFixture.h"
 
 namespace game {
@@ -168,6 +171,36 @@ TEST_F(ButtonsTest, AButtonSetWhileDisabledAndThenDestroyedLeavesNoListenerOnThe
     EXPECT_EQ(Get::ViewVars().Currencies.KeyModified.Count(), listeners);
     EXPECT_EQ(listeners, 0u);
     Balance(CurrencyType::Soft, 99);
+}
+
+TEST_F(ButtonsTest, WithTheWalletRunningTheButtonReadsItsBalanceAndHearsBothAnnouncements) {
+    zktest::BootServices(App(), {ZK_SERVICE(CurrencySystem)});
+    Step();
+    CurrencySystem& wallet = *ServiceLocator::Get<CurrencySystem>();
+    Balance(CurrencyType::Soft, 1000);  // the mirror alone says plenty; the wallet holds 0
+    PurchaseButton& button = Buy();
+    button.Set(CurrencyType::Soft, 50);
+    EXPECT_FALSE(button.IsEnoughCurrency());
+    EXPECT_FALSE(button.Interactable());
+    int refreshes = 0;
+    button.CurrentLogic()->UpdateButton.Add([&] { ++refreshes; });
+
+    wallet.ModifyCurrency(CurrencyType::Soft, 50, OperationSourceType::Unknown);
+    EXPECT_TRUE(button.Interactable()) << "a balance equal to the price is enough";
+    EXPECT_EQ(refreshes, 2) << "the wallet's change and the mirror's";
+    // An untracked set is announced by the mirror only; a change of another currency refreshes too.
+    wallet.SetCurrencyUntracked(CurrencyType::Soft, 49);
+    EXPECT_FALSE(button.Interactable());
+    wallet.ModifyCurrency(CurrencyType::Hard, 1, OperationSourceType::Unknown);
+    EXPECT_EQ(refreshes, 5);
+
+    button.SetEnabled(false);
+    EXPECT_EQ(wallet.CurrencyValueChanged.Count(), 0u);
+    button.SetEnabled(true);
+    EXPECT_EQ(wallet.CurrencyValueChanged.Count(), 1u);
+    engine::DestroyImmediate(&button.GetSceneObject());
+    EXPECT_EQ(wallet.CurrencyValueChanged.Count(), 0u);
+    EXPECT_EQ(Get::ViewVars().Currencies.KeyModified.Count(), 0u);
 }
 
 TEST_F(ButtonsTest, HoldingRepeatsTheClickFasterAndFasterAndTheReleaseAddsNone) {
