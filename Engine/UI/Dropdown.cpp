@@ -56,7 +56,7 @@ void Dropdown::RefreshShownValue() {
         caption->SetText(option ? option->Text : std::string());
     }
     if (engine::Image* image = CaptionImage.Get()) {
-        image->SetSprite(option ? option->Image : UiSprite{});
+        image->SetSprite(option ? option->Image : AssetRef<Sprite>());
     }
 }
 

@@ -3,11 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Render2D/Sprite.h"
+#include "Engine/Resources/AssetRef.h"
 #include "Engine/Scene/Ref.h"
 #include "Engine/UI/EventHandlers.h"
 #include "Engine/UI/Selectable.h"
 #include "Engine/UI/UiEvent.h"
-#include "Engine/UI/UiSprite.h"
 
 namespace engine {
 
@@ -24,7 +25,7 @@ class Dropdown : public Selectable, public IPointerClickHandler {
 public:
     struct OptionData {
         std::string Text;
-        UiSprite Image;
+        AssetRef<Sprite> Image;
 
         void Fields(FieldVisitor& visitor);
     };

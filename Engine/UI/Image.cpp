@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include "Engine/Core/Math/Mathf.h"
@@ -65,16 +66,16 @@ void Direction(double degrees, double& dx, double& dy) {
 
 }  // namespace
 
-void Image::SetSprite(const UiSprite& sprite) {
+void Image::SetSprite(AssetRef<engine::Sprite> sprite) {
     if (!(sprite == _sprite)) {
-        _sprite = sprite;
+        _sprite = std::move(sprite);
         SetAllDirty();
     }
 }
 
-void Image::SetOverrideSprite(const UiSprite& sprite) {
+void Image::SetOverrideSprite(AssetRef<engine::Sprite> sprite) {
     if (!(sprite == _overrideSprite)) {
-        _overrideSprite = sprite;
+        _overrideSprite = std::move(sprite);
         SetAllDirty();
     }
 }
@@ -129,28 +130,36 @@ void Image::SetPixelsPerUnitMultiplier(float multiplier) {
     SetVerticesDirty();
 }
 
-float Image::PixelsPerUnit() const {
-    const UiSprite& sprite = ActiveSprite();
-    float spritePpu = sprite.IsSet() && sprite.PixelsPerUnit > 0 ? sprite.PixelsPerUnit : 100;
-    Canvas* canvas = GetCanvas();
+float Image::PixelsPerUnitOf(const engine::Sprite* sprite, float multiplier, const Canvas* canvas) {
+    float spritePpu = sprite ? sprite->PixelsPerUnit() : 100;
     float reference = canvas && canvas->ReferencePixelsPerUnit > 0 ? canvas->ReferencePixelsPerUnit : 100;
-    return spritePpu * _pixelsPerUnitMultiplier / reference;
+    return spritePpu * multiplier / reference;
+}
+
+float Image::PixelsPerUnit() const {
+    return PixelsPerUnitOf(ActiveSprite(), _pixelsPerUnitMultiplier, GetCanvas());
 }
 
 float Image::MinWidth() const {
-    return _type == Type::Sliced && ActiveSprite().IsSet() ? ActiveSprite().MinSize().x / PixelsPerUnit() : 0;
+    const engine::Sprite* sprite = ActiveSprite();
+    return _type == Type::Sliced && sprite ? (sprite->Border.Left + sprite->Border.Right) / PixelsPerUnit()
+                                           : 0;
 }
 
 float Image::MinHeight() const {
-    return _type == Type::Sliced && ActiveSprite().IsSet() ? ActiveSprite().MinSize().y / PixelsPerUnit() : 0;
+    const engine::Sprite* sprite = ActiveSprite();
+    return _type == Type::Sliced && sprite ? (sprite->Border.Bottom + sprite->Border.Top) / PixelsPerUnit()
+                                           : 0;
 }
 
 float Image::PreferredWidth() const {
-    return ActiveSprite().IsSet() ? ActiveSprite().Size.x / PixelsPerUnit() : 0;
+    const engine::Sprite* sprite = ActiveSprite();
+    return sprite ? sprite->Size().x / PixelsPerUnit() : 0;
 }
 
 float Image::PreferredHeight() const {
-    return ActiveSprite().IsSet() ? ActiveSprite().Size.y / PixelsPerUnit() : 0;
+    const engine::Sprite* sprite = ActiveSprite();
+    return sprite ? sprite->Size().y / PixelsPerUnit() : 0;
 }
 
 bool Image::IsRaycastLocationValid(Vector2 screenPosition) const {
@@ -160,9 +169,9 @@ bool Image::IsRaycastLocationValid(Vector2 screenPosition) const {
     if (AlphaHitTestMinimumThreshold > 1) {
         return false;
     }
-    const UiSprite& sprite = ActiveSprite();
+    const engine::Sprite* sprite = ActiveSprite();
     RectTransform* rect = GetRectTransform();
-    if (!sprite.IsSet() || !rect) {
+    if (!sprite || !rect) {
         return true;
     }
     Canvas* canvas = GetCanvas();
@@ -172,20 +181,20 @@ bool Image::IsRaycastLocationValid(Vector2 screenPosition) const {
         return false;
     }
     Rect r = GetPixelAdjustedRect();
-    Rect uv = sprite.OuterUv();
+    Rect uv = sprite->TextureRect();
     Vector2 at = UvAt(local, r, uv);
-    return sprite.AlphaAt(at.x, at.y) >= AlphaHitTestMinimumThreshold;
+    return sprite->AlphaAt(at.x, at.y) >= AlphaHitTestMinimumThreshold;
 }
 
 Rect Image::DrawingRect() const {
     Rect r = GetPixelAdjustedRect();
-    const UiSprite& sprite = ActiveSprite();
-    if (!sprite.IsSet() || sprite.Size.x <= 0 || sprite.Size.y <= 0 || sprite.Padding.IsZero()) {
+    const engine::Sprite* sprite = ActiveSprite();
+    if (!sprite || sprite->Size().x <= 0 || sprite->Size().y <= 0 || sprite->Padding.IsZero()) {
         return r;
     }
-    const UiEdges& p = sprite.Padding;
-    float w = sprite.Size.x;
-    float h = sprite.Size.y;
+    const SpriteEdges& p = sprite->Padding;
+    float w = sprite->Size().x;
+    float h = sprite->Size().y;
     return Rect::MinMaxRect(r.x + r.width * p.Left / w, r.y + r.height * p.Bottom / h,
                             r.x + r.width * (w - p.Right) / w, r.y + r.height * (h - p.Top) / h);
 }
@@ -207,20 +216,21 @@ void Image::OnPopulateMesh(VertexHelper& vh) {
 
 void Image::GenerateSimple(VertexHelper& vh) const {
     Rect area = DrawingRect();
-    Rect uv = ActiveSprite().IsSet() ? ActiveSprite().OuterUv() : Rect{0, 0, 1, 1};
+    const engine::Sprite* sprite = ActiveSprite();
+    Rect uv = sprite ? sprite->TextureRect() : Rect{0, 0, 1, 1};
     AddQuad(vh, area.Min(), area.Max(), uv.Min(), uv.Max(), _color);
 }
 
 void Image::GenerateSliced(VertexHelper& vh) const {
-    const UiSprite& sprite = ActiveSprite();
-    if (!sprite.IsSet() || !sprite.HasBorder()) {
+    const engine::Sprite* sprite = ActiveSprite();
+    if (!sprite || !sprite->HasBorder()) {
         GenerateSimple(vh);
         return;
     }
     Rect r = GetPixelAdjustedRect();
     float ppu = PixelsPerUnit();
-    UiEdges border = sprite.Border / ppu;
-    UiEdges margin = sprite.Padding / ppu;
+    SpriteEdges border = sprite->Border / ppu;
+    SpriteEdges margin = sprite->Padding / ppu;
     // Borders wider than the element meet in its middle.
     float sumX = border.Left + border.Right;
     if (sumX > r.width && sumX > 0) {
@@ -232,8 +242,8 @@ void Image::GenerateSliced(VertexHelper& vh) const {
         border.Bottom *= r.height / sumY;
         border.Top *= r.height / sumY;
     }
-    Rect outer = sprite.OuterUv();
-    Rect inner = sprite.InnerUv();
+    Rect outer = sprite->TextureRect();
+    Rect inner = sprite->InnerTextureRect();
     float xs[4] = {r.XMin() + margin.Left, r.XMin() + border.Left, r.XMax() - border.Right,
                    r.XMax() - margin.Right};
     float ys[4] = {r.YMin() + margin.Bottom, r.YMin() + border.Bottom, r.YMax() - border.Top,
@@ -255,7 +265,8 @@ void Image::GenerateFilled(VertexHelper& vh) const {
         return;
     }
     Rect area = DrawingRect();
-    Rect uv = ActiveSprite().IsSet() ? ActiveSprite().OuterUv() : Rect{0, 0, 1, 1};
+    const engine::Sprite* sprite = ActiveSprite();
+    Rect uv = sprite ? sprite->TextureRect() : Rect{0, 0, 1, 1};
     Vector2 min = area.Min();
     Vector2 max = area.Max();
     Vector2 uvMin = uv.Min();

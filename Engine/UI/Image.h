@@ -1,16 +1,18 @@
 #pragma once
 
 #include "Engine/Input/IUiHitFilter.h"
+#include "Engine/Render2D/Sprite.h"
+#include "Engine/Resources/AssetRef.h"
 #include "Engine/UI/Graphic.h"
 #include "Engine/UI/ILayoutElement.h"
-#include "Engine/UI/UiSprite.h"
 
 namespace engine {
 
-// A graphic that draws a sprite: whole (Simple), nine-sliced (Sliced: the borders keep their size, the edges
-// and centre stretch) or cut by a fill amount (Filled: along an axis, or as a sector turning about a corner,
-// an edge's middle or the centre). Without a sprite it draws the same shapes in its colour, with texture
-// coordinates over 0..1.
+// A graphic that draws a sprite asset (the one the world's sprite renderers draw, held by its resource path):
+// whole (Simple), nine-sliced (Sliced: the borders keep their size, the edges and centre stretch) or cut by a
+// fill amount (Filled: along an axis, or as a sector turning about a corner, an edge's middle or the centre).
+// Without a sprite (none set, or one that can't be loaded) it draws the same shapes in its colour, with
+// texture coordinates over 0..1.
 //
 // Layout sizes: min 0 (the border size when sliced), preferred the sprite's size in canvas units.
 // Pointer hits are filtered by the sprite's alpha when AlphaHitTestMinimumThreshold is above 0 (textures are
@@ -26,12 +28,15 @@ public:
     enum class Origin180 { Bottom = 0, Left = 1, Top = 2, Right = 3 };
     enum class Origin360 { Bottom = 0, Right = 1, Top = 2, Left = 3 };
 
-    const UiSprite& Sprite() const { return _sprite; }
-    void SetSprite(const UiSprite& sprite);
-    const UiSprite& OverrideSprite() const { return _overrideSprite; }
-    void SetOverrideSprite(const UiSprite& sprite);
-    // The override when set, else the sprite.
-    const UiSprite& ActiveSprite() const { return _overrideSprite.IsSet() ? _overrideSprite : _sprite; }
+    const AssetRef<engine::Sprite>& Sprite() const { return _sprite; }
+    void SetSprite(AssetRef<engine::Sprite> sprite);
+    const AssetRef<engine::Sprite>& OverrideSprite() const { return _overrideSprite; }
+    void SetOverrideSprite(AssetRef<engine::Sprite> sprite);
+    // The override when it loads, else the sprite; nullptr when neither does.
+    const engine::Sprite* ActiveSprite() const {
+        const engine::Sprite* override = _overrideSprite.Get();
+        return override ? override : _sprite.Get();
+    }
 
     Type GetType() const { return _type; }
     void SetType(Type type);
@@ -53,6 +58,9 @@ public:
 
     // Sprite pixels per canvas unit.
     float PixelsPerUnit() const;
+    // The same for any graphic drawing a sprite: the sprite's pixels per unit (100 without one) times the
+    // multiplier, over the canvas's reference pixels per unit (100 without a canvas).
+    static float PixelsPerUnitOf(const engine::Sprite* sprite, float multiplier, const Canvas* canvas);
 
     float MinWidth() const override;
     float MinHeight() const override;
@@ -76,8 +84,8 @@ private:
     // The rectangle drawn: the element's, less the sprite's transparent margins.
     Rect DrawingRect() const;
 
-    UiSprite _sprite;
-    UiSprite _overrideSprite;
+    AssetRef<engine::Sprite> _sprite;
+    AssetRef<engine::Sprite> _overrideSprite;
     Type _type = Type::Simple;
     FillMethod _fillMethod = FillMethod::Radial360;
     int _fillOrigin = 0;

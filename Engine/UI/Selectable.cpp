@@ -186,7 +186,7 @@ void Selectable::DoStateTransition(SelectionState state, bool instant) {
             }
             switch (state) {
                 case SelectionState::Normal:
-                    image->SetOverrideSprite({});
+                    image->SetOverrideSprite(AssetRef<Sprite>());
                     break;
                 case SelectionState::Highlighted:
                     image->SetOverrideSprite(Sprites.HighlightedSprite);

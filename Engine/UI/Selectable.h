@@ -1,11 +1,12 @@
 #pragma once
 
 #include "Engine/Core/Math/Color.h"
+#include "Engine/Render2D/Sprite.h"
+#include "Engine/Resources/AssetRef.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/Ref.h"
 #include "Engine/UI/EventHandlers.h"
 #include "Engine/UI/Graphic.h"
-#include "Engine/UI/UiSprite.h"
 
 namespace engine {
 
@@ -27,10 +28,10 @@ struct ColorBlock {
 
 // The sprites of a sprite-swap transition; the normal state shows the image's own sprite.
 struct SpriteState {
-    UiSprite HighlightedSprite;
-    UiSprite PressedSprite;
-    UiSprite SelectedSprite;
-    UiSprite DisabledSprite;
+    AssetRef<Sprite> HighlightedSprite;
+    AssetRef<Sprite> PressedSprite;
+    AssetRef<Sprite> SelectedSprite;
+    AssetRef<Sprite> DisabledSprite;
 
     void Fields(FieldVisitor& visitor);
 };

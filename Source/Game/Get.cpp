@@ -52,6 +52,10 @@ TutorialCommonVars& Get::TutorialVars() {
     return Lazy(State().TutorVars);
 }
 
+bool Get::IsAnyTutorialActive() {
+    return TutorialVars().IsTutorialActive.Value();
+}
+
 game::LocalizationUtils& Get::LocalizationUtils() {
     return Lazy(State().LocalizationUtils);
 }

@@ -28,6 +28,9 @@ public:
     static game::ViewVars& ViewVars();
     static game::LevelViewVars& LevelViewVars();
     static TutorialCommonVars& TutorialVars();
+    // Whether a tutorial module runs, as the tutorial's shared state tells (IsTutorialActive): the one
+    // question the features below the tutorial's band ask of it.
+    static bool IsAnyTutorialActive();
     static game::LocalizationUtils& LocalizationUtils();
     static SettingsLinker& Settings();
 

@@ -2,8 +2,12 @@
 
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "Engine/Core/Math/Vector2.h"
 #include "Engine/Input/Input.h"
+#include "Engine/Render2D/Sprite.h"
+#include "Engine/Resources/Resources.h"
 #include "Engine/Scene/RectTransform.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/UI/Canvas.h"
@@ -47,6 +51,22 @@ protected:
     T& ElementWith(const std::string& name, engine::Vector2 min, engine::Vector2 size,
                    engine::SceneObject* parent = nullptr) {
         return Element(name, min, size, parent).AddComponent<T>();
+    }
+
+    // Registers a plain-shape sprite asset of that size in pixels at the path, as the game ships them.
+    static void RegisterSprite(const std::string& path, engine::Vector2 size, engine::SpriteEdges border = {},
+                               engine::SpriteEdges padding = {}) {
+        auto edges = [](const engine::SpriteEdges& e) {
+            return nlohmann::ordered_json{
+                {"Left", e.Left}, {"Bottom", e.Bottom}, {"Right", e.Right}, {"Top", e.Top}};
+        };
+        engine::Resources::RegisterJson(path, {{"Region",
+                                                {{"x", 0},
+                                                 {"y", 0},
+                                                 {"width", size.x - padding.Left - padding.Right},
+                                                 {"height", size.y - padding.Bottom - padding.Top}}},
+                                               {"Border", edges(border)},
+                                               {"Padding", edges(padding)}});
     }
 
     void MouseDown(engine::Vector2 p) {

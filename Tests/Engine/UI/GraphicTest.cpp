@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Resources/Resources.h"
 #include "Engine/Scene/Destroy.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/Image.h"
@@ -88,11 +89,8 @@ TEST_F(GraphicTest, AFillTextureFollowsItsGeometry) {
 TEST_F(GraphicTest, ASlicedImageKeepsItsBordersAndMeetsThemInTheMiddleWhenTooSmall) {
     Image& image = ElementWith<Image>("Panel", {0, 0}, {200, 100});
     image.SetType(Image::Type::Sliced);
-    UiSprite sprite;
-    sprite.Path = "UI/Panel";
-    sprite.Size = {64, 64};
-    sprite.Border = {20, 20, 20, 20};
-    image.SetSprite(sprite);
+    RegisterSprite("UI/Panel", {64, 64}, {20, 20, 20, 20});
+    image.SetSprite("UI/Panel");
     const UiMesh& mesh = image.GetMesh();
     EXPECT_EQ(mesh.TriangleCount(), 18);
     EXPECT_NEAR(mesh.Area(), 200 * 100, 0.5f);
@@ -107,6 +105,37 @@ TEST_F(GraphicTest, ASlicedImageKeepsItsBordersAndMeetsThemInTheMiddleWhenTooSma
     RectOf(image.GetSceneObject()).SetSizeDelta({30, 100});
     image.SetVerticesDirty();
     EXPECT_TRUE(zktest::NearVector(image.GetMesh().Vertices[2].Position, Vector3{15, 20, 0}, 1e-4f));
+}
+
+// The image reads the sprite asset the world's renderers draw: its region in a larger picture gives the
+// texture coordinates, its transparent margins shrink what is drawn, its density its size.
+TEST_F(GraphicTest, AnImageDrawsTheSpriteAssetsRegionInsideItsMargins) {
+    Resources::RegisterJson("Sprites/Test/Packed",
+                            {{"Texture", "Textures/Atlas.png"},
+                             {"Region", {{"x", 32}, {"y", 0}, {"width", 64}, {"height", 32}}},
+                             {"TextureSize", {{"x", 128}, {"y", 64}}},
+                             {"Padding", {{"Left", 16}, {"Bottom", 0}, {"Right", 16}, {"Top", 0}}},
+                             {"PixelDensity", 50}});
+    Image& image = ElementWith<Image>("Packed", {0, 0}, {96, 32});
+    image.SetSprite("Sprites/Test/Packed");
+    const UiMesh& mesh = image.GetMesh();
+    ASSERT_EQ(mesh.Vertices.size(), 4u);
+    // Bottom left and top right: the margins are a sixth of the width on each side.
+    EXPECT_TRUE(zktest::NearVector(mesh.Vertices[0].Position, Vector3{16, 0, 0}, 1e-4f));
+    EXPECT_TRUE(zktest::NearVector(mesh.Vertices[2].Position, Vector3{80, 32, 0}, 1e-4f));
+    EXPECT_TRUE(zktest::NearVector(mesh.Vertices[0].Uv0, Vector2{0.25f, 0}, 1e-6f));
+    EXPECT_TRUE(zktest::NearVector(mesh.Vertices[2].Uv0, Vector2{0.75f, 0.5f}, 1e-6f));
+    // 96 pixels at 50 a unit, on a canvas of 100 reference pixels a unit.
+    EXPECT_FLOAT_EQ(image.PreferredWidth(), 192);
+
+    // A sprite that can't be loaded draws nothing of it, once said.
+    image.SetSprite("Sprites/Test/Missing");
+    EXPECT_TRUE(zktest::NearVector(image.GetMesh().Vertices[0].Position, Vector3{0, 0, 0}, 1e-4f));
+    EXPECT_FLOAT_EQ(image.PreferredWidth(), 0);
+    image.SetVerticesDirty();
+    image.GetMesh();
+    EXPECT_EQ(Logs().Count(LogLevel::Error), 1u);
+    EXPECT_TRUE(Logs().Contains(LogLevel::Error, "Sprites/Test/Missing"));
 }
 
 TEST_F(GraphicTest, MeshesRebuildAtTheLayoutStepOnceDirty) {

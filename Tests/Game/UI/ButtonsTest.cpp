@@ -8,11 +8,14 @@
 #include "Engine/Scene/Destroy.h"
 #include "Engine/Scene/Instantiate.h"
 #include "Engine/Time/Time.h"
+#include "Source/Core/Services/ServiceLocator.h"
 #include "Source/Game/Get.h"
+#include "Source/Game/Logic/CurrencySystem.h"
 #include "Source/Game/UI/Buttons/ExtendedButton.h"
 #include "Source/Game/UI/Buttons/PurchaseButton.h"
 #include "Source/Game/ViewVars.h"
 #include "Source/Utils/StringUtils.h"
+#include "Tests/Support/ServiceBoot.h"
 #include "Tests/Support/UiFixture.h"
 
 namespace game {
@@ -32,10 +35,16 @@ const engine::Color Red{1, 0, 0, 1};
 
 class ButtonsTest : public zktest::UiTest {
 protected:
+    ButtonsTest() {
+        for (const char* look : {"UI/Active", "UI/Inactive", "UI/On", "UI/Off", "UI/Other"}) {
+            RegisterSprite(look, {100, 100});
+        }
+    }
+
     // A 100 x 100 purchase button at the lower left, its price in a child label.
     PurchaseButton& Buy(const Flags& flags = {}) {
         auto look = [](const char* sprite) {
-            return Json{{"BackSprite", {{"Path", sprite}}},
+            return Json{{"BackSprite", sprite},
                         {"CurrencyTextColors",
                          Json::array({{{"Text", {{"ref", "Price"}, {"component", "TextLabel"}}},
                                        {"DefaultColor", {{"r", 1}, {"g", 1}, {"b", 1}, {"a", 1}}},
@@ -69,7 +78,7 @@ protected:
         auto copy = engine::Instantiate(*engine::Templates::Load("Prefabs/UI/Test/Buy"), &CanvasObject());
         return *copy->GetComponent<PurchaseButton>();
     }
-    static std::string Look(PurchaseButton& b) { return b.GetComponent<engine::Image>()->Sprite().Path; }
+    static std::string Look(PurchaseButton& b) { return b.GetComponent<engine::Image>()->Sprite().Path(); }
     static engine::TextLabel& Price(PurchaseButton& b) {
         return *b.GetSceneObject().Find("Price")->GetComponent<engine::TextLabel>();
     }
@@ -80,8 +89,8 @@ protected:
             "name": "Extended", "rect": true,
             "components": [{"type": "Image"},
                            {"type": "ExtendedButton", "fields": {"Transition": 0,
-                             "_activeState": {"BackSprite": {"Path": "UI/On"}},
-                             "_inactiveState": {"BackSprite": {"Path": "UI/Off"}}}}]})"));
+                             "_activeState": {"BackSprite": "UI/On"},
+                             "_inactiveState": {"BackSprite": "UI/Off"}}}]})"));
     }
 };
 
@@ -164,6 +173,36 @@ TEST_F(ButtonsTest, AButtonSetWhileDisabledAndThenDestroyedLeavesNoListenerOnThe
     Balance(CurrencyType::Soft, 99);
 }
 
+TEST_F(ButtonsTest, WithTheWalletRunningTheButtonReadsItsBalanceAndHearsBothAnnouncements) {
+    zktest::BootServices(App(), {ZK_SERVICE(CurrencySystem)});
+    Step();
+    CurrencySystem& wallet = *ServiceLocator::Get<CurrencySystem>();
+    Balance(CurrencyType::Soft, 1000);  // the mirror alone says plenty; the wallet holds 0
+    PurchaseButton& button = Buy();
+    button.Set(CurrencyType::Soft, 50);
+    EXPECT_FALSE(button.IsEnoughCurrency());
+    EXPECT_FALSE(button.Interactable());
+    int refreshes = 0;
+    button.CurrentLogic()->UpdateButton.Add([&] { ++refreshes; });
+
+    wallet.ModifyCurrency(CurrencyType::Soft, 50, OperationSourceType::Unknown);
+    EXPECT_TRUE(button.Interactable()) << "a balance equal to the price is enough";
+    EXPECT_EQ(refreshes, 2) << "the wallet's change and the mirror's";
+    // An untracked set is announced by the mirror only; a change of another currency refreshes too.
+    wallet.SetCurrencyUntracked(CurrencyType::Soft, 49);
+    EXPECT_FALSE(button.Interactable());
+    wallet.ModifyCurrency(CurrencyType::Hard, 1, OperationSourceType::Unknown);
+    EXPECT_EQ(refreshes, 5);
+
+    button.SetEnabled(false);
+    EXPECT_EQ(wallet.CurrencyValueChanged.Count(), 0u);
+    button.SetEnabled(true);
+    EXPECT_EQ(wallet.CurrencyValueChanged.Count(), 1u);
+    engine::DestroyImmediate(&button.GetSceneObject());
+    EXPECT_EQ(wallet.CurrencyValueChanged.Count(), 0u);
+    EXPECT_EQ(Get::ViewVars().Currencies.KeyModified.Count(), 0u);
+}
+
 TEST_F(ButtonsTest, HoldingRepeatsTheClickFasterAndFasterAndTheReleaseAddsNone) {
     Balance(CurrencyType::Soft, 1000);
     PurchaseButton& button = Buy({.TapHold = true});
@@ -213,16 +252,14 @@ TEST_F(ButtonsTest, TheActiveLookFlagAppliesAtOnceAndTheNextTransitionTakesOver)
     auto& button = *copy->GetComponent<ExtendedButton>();
     auto* image = copy->GetComponent<engine::Image>();
     Step();
-    EXPECT_EQ(image->Sprite().Path, "UI/On");
+    EXPECT_EQ(image->Sprite().Path(), "UI/On");
     button.SetInteractable(false);
-    EXPECT_EQ(image->Sprite().Path, "UI/Off");
+    EXPECT_EQ(image->Sprite().Path(), "UI/Off");
     button.SetIsActiveVisualState(true);
-    EXPECT_EQ(image->Sprite().Path, "UI/On");
-    engine::UiSprite other;
-    other.Path = "UI/Other";
-    button.SetSpriteForActiveState(other);
+    EXPECT_EQ(image->Sprite().Path(), "UI/On");
+    button.SetSpriteForActiveState("UI/Other");
     button.SetInteractable(true);
-    EXPECT_EQ(image->Sprite().Path, "UI/Other");
+    EXPECT_EQ(image->Sprite().Path(), "UI/Other");
     button.ApplyVisualState(nullptr);
     EXPECT_TRUE(Logs().Contains(engine::LogLevel::Error, "VisualState is NULL, please check!"));
 }

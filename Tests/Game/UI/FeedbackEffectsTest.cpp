@@ -145,7 +145,7 @@ TEST_F(FeedbackEffectsTest, ABubbleOnlyEverMovesRightAlongItsSpawnLine) {
 
 TEST_F(FeedbackEffectsTest, ARingIsItsSegmentsOnACircle) {
     engine::Ref<engine::SceneObject> o = engine::SceneObject::Create("Ring");
-    auto& line = o->AddComponent<RingLine>();
+    auto& line = o->AddComponent<engine::LineRenderer>();
     Donut2D::MakeRing(line, 2, 4);
     ASSERT_EQ(line.PositionCount(), 4);
     EXPECT_TRUE(zktest::NearVector(line.GetPosition(0), Vector3{2, 0, 0}, 1e-5f));
@@ -158,13 +158,14 @@ TEST_F(FeedbackEffectsTest, AnAnimatedRingGrowsWithItsGradientAndGoesBackToItsPo
     engine::Templates::Register("Prefabs/2D/Test/Donut", Json::parse(R"({
         "name": "Donut",
         "components": [{"type": "AnimatedDonutEffect", "fields": {"_donut2D": {"ref": "", "component": "Donut2D"}}},
-                       {"type": "Donut2D", "fields": {"LineRenderer": {"ref": "", "component": "RingLine"}, "_segments": 8}},
-                       {"type": "RingLine"}]})"));
+                       {"type": "Donut2D", "fields": {"LineRenderer": {"ref": "", "component": "LineRenderer"}, "_segments": 8}},
+                       {"type": "LineRenderer", "fields": {"Loop": true, "UseWorldSpace": false}}]})"));
     auto* effect = ViewGenerator::GetOrCreateItemView<AnimatedDonutEffect>("Prefabs/2D/Test/Donut");
     ASSERT_NE(effect, nullptr);
-    ColorGradient gradient{{{0, engine::Color::White()}, {1, engine::Color::Red().WithAlpha(0)}}};
+    engine::Gradient gradient =
+        engine::Gradient::FromTo(engine::Color::White(), engine::Color::Red().WithAlpha(0));
     effect->Animate(1, 3, 1, gradient);
-    auto* line = effect->GetComponent<RingLine>();
+    auto* line = effect->GetComponent<engine::LineRenderer>();
     EXPECT_EQ(line->PositionCount(), 8);
     EXPECT_NEAR(line->GetPosition(0).x, 1, 1e-5);
     Seconds(0.5f);

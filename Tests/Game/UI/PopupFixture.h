@@ -16,7 +16,6 @@
 #include "Source/Game/Input/InputService.h"
 #include "Source/Game/UI/Popups/AbstractPopupBase.h"
 #include "Source/Game/UI/Popups/PopupManager.h"
-#include "Source/Game/UI/UiAudio.h"
 #include "Tests/Support/UiFixture.h"
 
 namespace game::testing {
@@ -126,7 +125,6 @@ protected:
         auto& m = manager->AddComponent<PopupManager>();
         m.PopupsContainer = &container.GetTransform();
         m.ScreenCanvas = &RootCanvas();
-        UiAudio::BindPlayer([this](const std::string& key) { Sounds.push_back(key); });
     }
 
     void TearDown() override {
@@ -236,8 +234,6 @@ protected:
         }
         return out;
     }
-
-    std::vector<std::string> Sounds;
 
 private:
     std::vector<ServiceRegistration> _registry;

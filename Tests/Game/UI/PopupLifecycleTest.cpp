@@ -186,15 +186,14 @@ TEST_F(PopupLifecycleTest, AReshownOpenPopupIsTheTopOfTheHistoryAsItIsOfTheScree
     }
 }
 
-TEST_F(PopupLifecycleTest, AButtonsActionRunsBeforeItsTapSoundAndShowingTwiceMapsItOnce) {
+// The tap sound itself is played by the keyed sounds (TapSoundTest); without them a tap is silent.
+TEST_F(PopupLifecycleTest, ShowingTwiceMapsAButtonOnceAndATapWithoutKeyedSoundsIsSilent) {
     Manager().ShowPopup(PopupType::LevelWinPopup);
     auto& popup = Popup<WinProbe>(PopupType::LevelWinPopup);
-    std::vector<std::string> heard;
-    UiAudio::BindPlayer([&](const std::string& key) { heard.push_back(key + " after " + std::to_string(popup.Actions)); });
     popup.Show();
     Click({350, 150});
     EXPECT_EQ(popup.Actions, 1);
-    EXPECT_EQ(heard, (std::vector<std::string>{"button_tap after 1"}));
+    EXPECT_EQ(Logs().Count(engine::LogLevel::Warning) + Logs().Count(engine::LogLevel::Error), 0u);
     // Hidden, its buttons do nothing.
     popup.Hide();
     popup.Root().Find("Panel")->SetActive(true);

@@ -3,22 +3,33 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "Engine/Input/Input.h"
 #include "Engine/Input/Screen.h"
+#include "Engine/Render2D/SpriteRenderer.h"
 #include "Engine/Resources/Resources.h"
 #include "Engine/Resources/Templates.h"
 #include "Engine/Scene/Instantiate.h"
 #include "Engine/Time/Time.h"
+#include "Engine/UI/Canvas.h"
 #include "Engine/UI/CanvasScaler.h"
+#include "Engine/UI/Image.h"
 #include "Engine/UI/TextLabel.h"
 #include "Source/Core/Pools/ViewGenerator.h"
+#include "Source/Game/Get.h"
 #include "Source/Game/PrefabPath.h"
 #include "Source/Game/UI/Effects/DamageTextAnimation.h"
 #include "Source/Game/UI/Effects/FlyIconEffect.h"
 #include "Source/Game/UI/Effects/ScoreIncreaseFeedback.h"
 #include "Source/Game/UI/Popups/PopupManager.h"
 #include "Source/Game/UI/Popups/TutorialInfoPopup.h"
+#include "Source/Settings/IconsSettings.h"
+#include "Source/Settings/SettingsLinker.h"
 #include "Tests/Support/EngineTest.h"
 
 
@@ -74,6 +85,47 @@ TEST_F(ShippedInterfaceTest, TheShippedPopupsOpenAndCloseWithTheirTransitions) {
     manager.HidePopupByType(PopupType::TransitionScreen);
     Step(30);
     EXPECT_FALSE(manager.IsAnyPopupShowed({}, true));
+    EXPECT_EQ(Logs().Count(engine::LogLevel::Warning), 0u);
+    EXPECT_EQ(Logs().Count(engine::LogLevel::Error), 0u);
+}
+
+// Every text "Sprites/..." in the shipped settings.
+void CollectSpritePaths(const nlohmann::json& j, std::set<std::string>& out) {
+    if (j.is_string()) {
+        const std::string& text = j.get_ref<const std::string&>();
+        if (text.rfind("Sprites/", 0) == 0) {
+            out.insert(text);
+        }
+    } else if (j.is_structured()) {
+        for (const auto& item : j) {
+            CollectSpritePaths(item, out);
+        }
+    }
+}
+
+TEST_F(ShippedInterfaceTest, EveryIconTheSettingsNameIsOneSpriteThatAnImageAndASpriteRendererShowAlike) {
+    std::set<std::string> paths;
+    for (const auto& entry : std::filesystem::directory_iterator(engine::Resources::Root() / "Settings")) {
+        std::ifstream file(entry.path());
+        CollectSpritePaths(nlohmann::json::parse(file), paths);
+    }
+    EXPECT_GE(paths.size(), 50u);
+    for (const std::string& path : paths) {
+        engine::Ref<engine::Sprite> sprite = engine::Sprite::LoadAsset(path);
+        ASSERT_TRUE(sprite) << path;
+        EXPECT_GT(sprite->WorldSize().x, 0) << path;
+    }
+
+    const std::string& soft = Get::Settings().IconsSettings()->CurrencyIcons.at(0).Icon;
+    engine::Ref<engine::SceneObject> canvas = engine::SceneObject::CreateWithRect("Canvas");
+    canvas->AddComponent<engine::Canvas>();
+    auto& image = engine::SceneObject::CreateWithRect("Icon", &*canvas)->AddComponent<engine::Image>();
+    image.SetSprite(soft);
+    auto& renderer = engine::SceneObject::Create("Coin")->AddComponent<engine::SpriteRenderer>();
+    renderer.SetSprite(soft);
+    ASSERT_NE(image.ActiveSprite(), nullptr);
+    EXPECT_EQ(image.ActiveSprite(), renderer.GetSprite()) << "one asset, loaded once";
+    EXPECT_FLOAT_EQ(image.PreferredWidth(), renderer.GetSprite()->WorldSize().x * 100);
     EXPECT_EQ(Logs().Count(engine::LogLevel::Warning), 0u);
     EXPECT_EQ(Logs().Count(engine::LogLevel::Error), 0u);
 }

@@ -30,11 +30,8 @@ protected:
     // A 100 x 40 bar with 20-pixel borders at 100 pixels a unit: 20-unit borders.
     SlicedFilledImage& Bar(Direction direction, float width = 100) {
         auto& bar = ElementWith<SlicedFilledImage>("Bar", {0, 0}, {width, 40});
-        engine::UiSprite sprite;
-        sprite.Path = "UI/Bar";
-        sprite.Size = {64, 64};
-        sprite.Border = {20, 20, 20, 20};
-        bar.setSprite(sprite);
+        RegisterSprite("UI/Bar", {64, 64}, {20, 20, 20, 20});
+        bar.setSprite("UI/Bar");
         bar.setFillDirection(direction);
         return bar;
     }
@@ -83,11 +80,8 @@ TEST_F(SlicedFilledImageTest, AFillUpwardsCutsTheRows) {
 
 TEST_F(SlicedFilledImageTest, BordersWiderThanTheElementMeetInItsMiddle) {
     auto& bar = ElementWith<SlicedFilledImage>("Bar", {0, 0}, {60, 100});
-    engine::UiSprite sprite;
-    sprite.Path = "UI/Bar";
-    sprite.Size = {100, 100};
-    sprite.Border = {40, 0, 40, 0};
-    bar.setSprite(sprite);
+    RegisterSprite("UI/WideBar", {100, 100}, {40, 0, 40, 0});
+    bar.setSprite("UI/WideBar");
     auto cells = BottomRow(bar.GetMesh());
     ASSERT_EQ(cells.size(), 3u);
     EXPECT_FLOAT_EQ(cells[0].second, 30);

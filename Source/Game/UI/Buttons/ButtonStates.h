@@ -3,10 +3,11 @@
 #include <vector>
 
 #include "Engine/Core/Math/Color.h"
+#include "Engine/Render2D/Sprite.h"
+#include "Engine/Resources/AssetRef.h"
 #include "Engine/Scene/Ref.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/TextLabel.h"
-#include "Engine/UI/UiSprite.h"
 #include "Source/Game/Logic/CurrencyType.h"
 #include "Source/Game/Logic/TokenType.h"
 
@@ -27,7 +28,7 @@ struct UITextColor {
 
 // One authored look of a button: its back sprite and the colours of its texts and icons.
 struct ExtendedButtonState {
-    engine::UiSprite BackSprite;
+    engine::AssetRef<engine::Sprite> BackSprite;
     std::vector<UITextColor> TextColors;
 
     void Fields(engine::FieldVisitor& visitor);

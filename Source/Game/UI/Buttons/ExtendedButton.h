@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "Source/Game/UI/Buttons/BaseButton.h"
 #include "Source/Game/UI/Buttons/ButtonStates.h"
 
@@ -9,7 +11,9 @@ namespace game {
 class ExtendedButton : public BaseButton<ExtendedButtonState> {
 public:
     // Takes effect at the next application of the active look.
-    void SetSpriteForActiveState(const engine::UiSprite& sprite) { _activeState.BackSprite = sprite; }
+    void SetSpriteForActiveState(engine::AssetRef<engine::Sprite> sprite) {
+        _activeState.BackSprite = std::move(sprite);
+    }
 };
 
 }  // namespace game

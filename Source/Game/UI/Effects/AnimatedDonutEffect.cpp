@@ -10,7 +10,8 @@ namespace game {
 
 ZK_REGISTER_COMPONENT(AnimatedDonutEffect);
 
-void AnimatedDonutEffect::Animate(float fromRadius, float toRadius, float duration, const ColorGradient& gradient) {
+void AnimatedDonutEffect::Animate(float fromRadius, float toRadius, float duration,
+                                  const engine::Gradient& gradient) {
     _startRadius = fromRadius;
     _targetRadius = toRadius;
     _duration = duration;
@@ -37,7 +38,7 @@ void AnimatedDonutEffect::Animate(float fromRadius, float toRadius, float durati
 void AnimatedDonutEffect::UpdateRadius(float t) {
     t = engine::Mathf::Clamp01(t);
     Donut2D* donut = _donut2D.Get();
-    RingLine* line = donut ? donut->LineRenderer.Get() : nullptr;
+    engine::LineRenderer* line = donut ? donut->LineRenderer.Get() : nullptr;
     if (!line) {
         return;
     }

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "Engine/Render2D/Gradient.h"
 #include "Engine/Scene/Ref.h"
 #include "Engine/Tween/Tween.h"
 #include "Source/Core/Pools/AbstractBaseView.h"
-#include "Source/Game/UI/Effects/ColorGradient.h"
 #include "Source/Game/UI/Effects/Donut2D.h"
 
 namespace game {
@@ -12,7 +12,7 @@ namespace game {
 // duration, on game time, its colour following the gradient, and then it goes back to its pool.
 class AnimatedDonutEffect : public AbstractBaseView {
 public:
-    void Animate(float fromRadius, float toRadius, float duration, const ColorGradient& gradient);
+    void Animate(float fromRadius, float toRadius, float duration, const engine::Gradient& gradient);
     // The ring at t (clamped to [0, 1]) of the way.
     void UpdateRadius(float t);
 
@@ -26,7 +26,7 @@ private:
     float _targetRadius = 0;
     float _startRadius = 0;
     float _duration = 0;
-    ColorGradient _waveGradient;
+    engine::Gradient _waveGradient;
     engine::Tween _tweener;
 };
 

@@ -1,6 +1,8 @@
 #include "Source/Game/UI/Effects/Donut2D.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "Engine/Scene/ComponentRegistry.h"
@@ -10,7 +12,7 @@ namespace game {
 
 ZK_REGISTER_COMPONENT(Donut2D);
 
-void Donut2D::MakeRing(RingLine& line, float radius, int32_t segments) {
+void Donut2D::MakeRing(engine::LineRenderer& line, float radius, int32_t segments) {
     segments = std::max(segments, 0);
     std::vector<engine::Vector3> points;
     points.reserve(static_cast<size_t>(segments));
@@ -18,12 +20,11 @@ void Donut2D::MakeRing(RingLine& line, float radius, int32_t segments) {
         double a = 2 * 3.14159265358979323846 * i / segments;
         points.push_back({static_cast<float>(std::cos(a) * radius), static_cast<float>(std::sin(a) * radius), 0});
     }
-    line.SetPositionCount(segments);
-    line.SetPositions(points);
+    line.SetPositions(std::move(points));
 }
 
 void Donut2D::MakeRing(float radius) {
-    if (RingLine* line = LineRenderer.Get()) {
+    if (engine::LineRenderer* line = LineRenderer.Get()) {
         MakeRing(*line, radius, _segments);
     }
 }

@@ -2,19 +2,19 @@
 
 #include <cstdint>
 
+#include "Engine/Render2D/LineRenderer.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/Ref.h"
-#include "Source/Game/UI/Effects/RingLine.h"
 
 namespace game {
 
-// A ring drawn by a line: segments points on a circle about the line's origin, in its plane x-y. The ring
-// closes only when the line loops.
+// A ring drawn by a line renderer: segments points on a circle about the line's origin, in its plane x-y and
+// in the line's own space (world space when the line uses it). The ring closes only when the line loops.
 class Donut2D : public engine::Component {
 public:
-    engine::Ref<RingLine> LineRenderer;
+    engine::Ref<engine::LineRenderer> LineRenderer;
 
-    static void MakeRing(RingLine& line, float radius, int32_t segments);
+    static void MakeRing(engine::LineRenderer& line, float radius, int32_t segments);
     // With its own line and segment count.
     void MakeRing(float radius);
     int32_t Segments() const { return _segments; }

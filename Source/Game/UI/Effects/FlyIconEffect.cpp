@@ -10,7 +10,7 @@ namespace game {
 
 ZK_REGISTER_COMPONENT(FlyIconEffect);
 
-void FlyIconEffect::SetIcon(const engine::UiSprite& sprite) {
+void FlyIconEffect::SetIcon(const engine::AssetRef<engine::Sprite>& sprite) {
     if (engine::Image* icon = _icon.Get()) {
         icon->SetSprite(sprite);
     }

@@ -3,13 +3,14 @@
 #include <functional>
 
 #include "Engine/Core/Math/Vector3.h"
+#include "Engine/Render2D/Sprite.h"
+#include "Engine/Resources/AssetRef.h"
 #include "Engine/Routines/RoutineHandle.h"
 #include "Engine/Scene/Ref.h"
 #include "Engine/Scene/Transform.h"
 #include "Engine/Tween/Ease.h"
 #include "Engine/Tween/Tween.h"
 #include "Engine/UI/Image.h"
-#include "Engine/UI/UiSprite.h"
 #include "Source/Core/Pools/AbstractBaseViewUI.h"
 
 namespace game {
@@ -18,7 +19,7 @@ namespace game {
 // pool. The flight itself, an interface tween, runs on real time.
 class FlyIconEffect : public AbstractBaseViewUI {
 public:
-    void SetIcon(const engine::UiSprite& sprite);
+    void SetIcon(const engine::AssetRef<engine::Sprite>& sprite);
     // Flies to the target's world position as it is when the flight begins (a target gone by then ends the
     // flight where the icon is).
     void Animate(engine::Ref<engine::Transform> flyTarget, std::function<void()> flyCallback);

@@ -12,8 +12,9 @@
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Scene/Transform.h"
 #include "Engine/UI/UiMethods.h"
+#include "Source/Audio/AudioConstants.h"
+#include "Source/Audio/AudioHandler.h"
 #include "Source/Game/UI/PopupTypeNames.h"
-#include "Source/Game/UI/UiAudio.h"
 
 namespace game {
 
@@ -22,9 +23,12 @@ ZK_UI_METHOD(AbstractPopupBase, HandleCloseButton);
 
 namespace {
 
-// One tap sound serves every popup.
+// One tap sound serves every popup: the keyed sound of the handler that the scene "Loading" holds (none in a
+// scene without one, which stays silent).
 void PlayTapSound() {
-    UiAudio::Play(UiAudio::ButtonTap);
+    if (AudioHandler* handler = AudioHandler::Instance()) {
+        handler->Play(AudioConstants::Button_tap);
+    }
 }
 
 }  // namespace

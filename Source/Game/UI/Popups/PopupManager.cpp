@@ -14,10 +14,12 @@
 #include "Engine/Scene/SceneObject.h"
 #include "Source/Core/Action.h"
 #include "Source/Game/Get.h"
+#include "Source/Game/Hints/HintClickService.h"
 #include "Source/Game/Input/InputService.h"
 #include "Source/Game/TutorialCommonVars.h"
 #include "Source/Game/UI/Effects/EffectOverlayContainer.h"
 #include "Source/Game/UI/PopupTypeNames.h"
+#include "Source/Game/UI/Popups/HintClickWindow.h"
 #include "Source/Game/UI/ScreenAdaptation/ScreenAutoScaler.h"
 
 namespace game {
@@ -255,6 +257,19 @@ void PopupManager::Init() {}
 
 void PopupManager::Start() {
     GetInputService();
+    BindHintWindow();
+}
+
+void PopupManager::BindHintWindow() {
+    HintClickService* hints = Get::Service<HintClickService>();
+    if (!hints) {
+        return;
+    }
+    engine::Ref<PopupManager> self(this);
+    hints->SetWindowSource([self]() -> IHintClickWindow* {
+        PopupManager* manager = self.Get();
+        return manager ? manager->GetPopupByType<HintClickWindow>(PopupType::HintClickWindow) : nullptr;
+    });
 }
 
 void PopupManager::Update() {

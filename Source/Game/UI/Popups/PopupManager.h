@@ -27,7 +27,8 @@ class ScreenAutoScaler;
 // is open, and leaves it when it hides; a popup shown again while open moves to its top (it is drawn on
 // top). The history drives the back key (the top entry closes when it allows it and no tutorial runs), the
 // input lock (one blocker, the manager, held while any entry locks input) and the last opened and closed
-// types.
+// types. When it starts it gives the running services what they find through it: the input service its
+// query of shown popups, the hint service its marker window.
 class PopupManager final : public MonoSingleton<PopupManager> {
 public:
     engine::Ref<engine::Canvas> ScreenCanvas;
@@ -86,6 +87,8 @@ private:
     void UpdateLock();
     void PruneHistory();
     InputService* GetInputService();
+    // Gives the hint service its marker window: this manager's popup of type HintClickWindow.
+    void BindHintWindow();
     engine::Transform* WorldCanvasRect();
 
     const std::string _popupFormat = "Popups/{0}";

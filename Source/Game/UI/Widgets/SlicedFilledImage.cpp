@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "Engine/Core/Math/Mathf.h"
 #include "Engine/Scene/ComponentRegistry.h"
@@ -9,6 +10,7 @@
 #include "Engine/Scene/RectTransform.h"
 #include "Engine/Scene/RectTransformUtility.h"
 #include "Engine/UI/Canvas.h"
+#include "Engine/UI/Image.h"
 
 namespace game {
 
@@ -40,16 +42,16 @@ float MapAxis(float p, float size, float lowBorder, float highBorder, float spri
 
 }  // namespace
 
-void SlicedFilledImage::setSprite(const engine::UiSprite& sprite) {
+void SlicedFilledImage::setSprite(engine::AssetRef<engine::Sprite> sprite) {
     if (!(sprite == m_Sprite)) {
-        m_Sprite = sprite;
+        m_Sprite = std::move(sprite);
         SetAllDirty();
     }
 }
 
-void SlicedFilledImage::setOverrideSprite(const engine::UiSprite& sprite) {
+void SlicedFilledImage::setOverrideSprite(engine::AssetRef<engine::Sprite> sprite) {
     if (!(sprite == m_OverrideSprite)) {
-        m_OverrideSprite = sprite;
+        m_OverrideSprite = std::move(sprite);
         SetAllDirty();
     }
 }
@@ -82,30 +84,29 @@ void SlicedFilledImage::setPixelsPerUnitMultiplier(float multiplier) {
 }
 
 float SlicedFilledImage::pixelsPerUnit() const {
-    const engine::UiSprite& s = activeSprite();
-    float spritePpu = s.IsSet() && s.PixelsPerUnit > 0 ? s.PixelsPerUnit : 100;
-    engine::Canvas* canvas = GetCanvas();
-    float reference = canvas && canvas->ReferencePixelsPerUnit > 0 ? canvas->ReferencePixelsPerUnit : 100;
-    return spritePpu * m_PixelsPerUnitMultiplier / reference;
+    return engine::Image::PixelsPerUnitOf(activeSprite(), m_PixelsPerUnitMultiplier, GetCanvas());
 }
 
 float SlicedFilledImage::PreferredWidth() const {
-    return activeSprite().IsSet() ? activeSprite().MinSize().x / pixelsPerUnit() : 0;
+    const engine::Sprite* s = activeSprite();
+    return s ? (s->Border.Left + s->Border.Right) / pixelsPerUnit() : 0;
 }
 
 float SlicedFilledImage::PreferredHeight() const {
-    return activeSprite().IsSet() ? activeSprite().MinSize().y / pixelsPerUnit() : 0;
+    const engine::Sprite* s = activeSprite();
+    return s ? (s->Border.Bottom + s->Border.Top) / pixelsPerUnit() : 0;
 }
 
 void SlicedFilledImage::OnPopulateMesh(engine::VertexHelper& vh) {
-    if (!activeSprite().IsSet()) {
+    if (!activeSprite()) {
         Graphic::OnPopulateMesh(vh);
         return;
     }
     GenerateSlicedFilledSprite(vh);
 }
 
-engine::UiEdges SlicedFilledImage::GetAdjustedBorders(engine::UiEdges border, const engine::Rect& adjustedRect) const {
+engine::SpriteEdges SlicedFilledImage::GetAdjustedBorders(engine::SpriteEdges border,
+                                                          const engine::Rect& adjustedRect) const {
     engine::Rect original = GetPixelAdjustedRect();
     for (int axis = 0; axis < 2; ++axis) {
         float& low = axis == 0 ? border.Left : border.Bottom;
@@ -132,13 +133,13 @@ void SlicedFilledImage::GenerateSlicedFilledSprite(engine::VertexHelper& vh) con
     if (m_FillAmount < NothingFilled) {
         return;
     }
-    const engine::UiSprite& sprite = activeSprite();
+    const engine::Sprite& sprite = *activeSprite();
     engine::Rect rect = GetPixelAdjustedRect();
-    engine::Rect outer = sprite.OuterUv();
-    const engine::UiEdges& margin = sprite.Padding;
+    engine::Rect outer = sprite.TextureRect();
+    const engine::SpriteEdges& margin = sprite.Padding;
     if (!sprite.HasBorder()) {
-        float w = WholePixels(sprite.Size.x);
-        float h = WholePixels(sprite.Size.y);
+        float w = WholePixels(sprite.Size().x);
+        float h = WholePixels(sprite.Size().y);
         if (w <= 0 || h <= 0) {
             w = h = 1;
         }
@@ -148,8 +149,8 @@ void SlicedFilledImage::GenerateSlicedFilledSprite(engine::VertexHelper& vh) con
         return;
     }
     float ppu = pixelsPerUnit();
-    engine::Rect inner = sprite.InnerUv();
-    engine::UiEdges border = GetAdjustedBorders(sprite.Border / ppu, rect);
+    engine::Rect inner = sprite.InnerTextureRect();
+    engine::SpriteEdges border = GetAdjustedBorders(sprite.Border / ppu, rect);
     engine::Vector2 origin{rect.x, rect.y};
     engine::Vector2 lines[4] = {
         engine::Vector2{margin.Left, margin.Bottom} / ppu + origin,
@@ -212,11 +213,12 @@ bool SlicedFilledImage::IsRaycastLocationValid(engine::Vector2 screenPosition) c
     if (alphaHitTestMinimumThreshold > 1) {
         return false;
     }
-    const engine::UiSprite& sprite = activeSprite();
+    const engine::Sprite* active = activeSprite();
     engine::RectTransform* rectTransform = GetRectTransform();
-    if (!sprite.IsSet()) {
+    if (!active) {
         return true;
     }
+    const engine::Sprite& sprite = *active;
     if (!rectTransform) {
         return false;
     }
@@ -229,12 +231,15 @@ bool SlicedFilledImage::IsRaycastLocationValid(engine::Vector2 screenPosition) c
     engine::Rect rect = GetPixelAdjustedRect();
     engine::Vector2 p = local - rect.Min();
     float ppu = pixelsPerUnit();
-    engine::UiEdges border = GetAdjustedBorders(sprite.Border / ppu, rect);
-    float px = MapAxis(p.x, rect.width, border.Left, border.Right, sprite.Size.x, sprite.Border.Left, sprite.Border.Right);
-    float py = MapAxis(p.y, rect.height, border.Bottom, border.Top, sprite.Size.y, sprite.Border.Bottom, sprite.Border.Top);
-    engine::Rect outer = sprite.OuterUv();
-    float u = sprite.Size.x > 0 ? outer.x + px / sprite.Size.x * outer.width : 0;
-    float v = sprite.Size.y > 0 ? outer.y + py / sprite.Size.y * outer.height : 0;
+    engine::SpriteEdges border = GetAdjustedBorders(sprite.Border / ppu, rect);
+    engine::Vector2 size = sprite.Size();
+    float px =
+        MapAxis(p.x, rect.width, border.Left, border.Right, size.x, sprite.Border.Left, sprite.Border.Right);
+    float py =
+        MapAxis(p.y, rect.height, border.Bottom, border.Top, size.y, sprite.Border.Bottom, sprite.Border.Top);
+    engine::Rect outer = sprite.TextureRect();
+    float u = size.x > 0 ? outer.x + px / size.x * outer.width : 0;
+    float v = size.y > 0 ? outer.y + py / size.y * outer.height : 0;
     switch (m_FillDirection) {
         case FillDirection::Right:
             if (u > m_FillAmount) {

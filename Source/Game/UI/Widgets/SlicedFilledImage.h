@@ -3,9 +3,10 @@
 #include <cstdint>
 
 #include "Engine/Input/IUiHitFilter.h"
+#include "Engine/Render2D/Sprite.h"
+#include "Engine/Resources/AssetRef.h"
 #include "Engine/UI/Graphic.h"
 #include "Engine/UI/ILayoutElement.h"
-#include "Engine/UI/UiSprite.h"
 
 namespace game {
 
@@ -15,11 +16,15 @@ class SlicedFilledImage : public engine::Graphic, public engine::ILayoutElement,
 public:
     enum class FillDirection : int32_t { Right = 0, Left = 1, Up = 2, Down = 3 };
 
-    const engine::UiSprite& sprite() const { return m_Sprite; }
-    void setSprite(const engine::UiSprite& sprite);
-    const engine::UiSprite& overrideSprite() const { return m_OverrideSprite; }
-    void setOverrideSprite(const engine::UiSprite& sprite);
-    const engine::UiSprite& activeSprite() const { return m_OverrideSprite.IsSet() ? m_OverrideSprite : m_Sprite; }
+    const engine::AssetRef<engine::Sprite>& sprite() const { return m_Sprite; }
+    void setSprite(engine::AssetRef<engine::Sprite> sprite);
+    const engine::AssetRef<engine::Sprite>& overrideSprite() const { return m_OverrideSprite; }
+    void setOverrideSprite(engine::AssetRef<engine::Sprite> sprite);
+    // The override when it loads, else the sprite; nullptr when neither does.
+    const engine::Sprite* activeSprite() const {
+        const engine::Sprite* override = m_OverrideSprite.Get();
+        return override ? override : m_Sprite.Get();
+    }
     FillDirection fillDirection() const { return m_FillDirection; }
     void setFillDirection(FillDirection direction);
     float fillAmount() const { return m_FillAmount; }
@@ -35,7 +40,7 @@ public:
     // Sprite pixels per canvas unit: the sprite's (100 without one) times the multiplier, over the canvas's
     // reference (100 without a canvas).
     float pixelsPerUnit() const;
-    bool hasBorder() const { return activeSprite().IsSet() && activeSprite().HasBorder(); }
+    bool hasBorder() const { return activeSprite() && activeSprite()->HasBorder(); }
 
     float MinWidth() const override { return 0; }
     float MinHeight() const override { return 0; }
@@ -57,14 +62,15 @@ private:
     // One quad, cut to the fill along the direction.
     void GenerateFilledSprite(engine::VertexHelper& vh, engine::Vector2 min, engine::Vector2 max,
                               engine::Vector2 uvMin, engine::Vector2 uvMax, float fill) const;
-    engine::UiEdges GetAdjustedBorders(engine::UiEdges border, const engine::Rect& adjustedRect) const;
+    engine::SpriteEdges GetAdjustedBorders(engine::SpriteEdges border,
+                                           const engine::Rect& adjustedRect) const;
 
-    engine::UiSprite m_Sprite;
+    engine::AssetRef<engine::Sprite> m_Sprite;
     FillDirection m_FillDirection = FillDirection::Right;
     float m_FillAmount = 1;
     bool m_FillCenter = true;
     float m_PixelsPerUnitMultiplier = 1;
-    engine::UiSprite m_OverrideSprite;
+    engine::AssetRef<engine::Sprite> m_OverrideSprite;
     // Headless, textures are there from the start: nothing waits for one.
     bool m_Tracked = false;
 };
