@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <memory>
 #include <random>
 
 #include <fmt/format.h>
@@ -8,6 +9,7 @@
 #include "App/CommandLine.h"
 #include "App/GameLoop.h"
 #include "App/QuitSignals.h"
+#include "App/WindowRun.h"
 #include "Content/ContentScenes.h"
 #include "Engine/Application/Application.h"
 #include "Engine/Core/Log.h"
@@ -36,12 +38,20 @@ int Run(const app::CommandLine& options) {
 
     int64_t frames = 0;
     double seconds = 0;
+    int code = ExitOk;
     {
         engine::Application application(settings);
         content::RegisterScenes();
         game::InstallGameEntry();
+        // The window goes before the application does.
+        std::unique_ptr<app::WindowRun> window;
+        if (options.Window) {
+            window = std::make_unique<app::WindowRun>(application, options);
+        }
         application.Boot("Loading");
-        if (options.Frames || options.Seconds) {
+        if (window) {
+            code = window->Run(app::QuitSignals::Requested()) == 0 ? ExitOk : ExitFailure;
+        } else if (options.Frames || options.Seconds) {
             app::RunBounded(application, options.Frames, options.Seconds, app::QuitSignals::Requested());
         } else {
             app::RunPaced(application, app::QuitSignals::Requested());
@@ -50,7 +60,7 @@ int Run(const app::CommandLine& options) {
         seconds = application.GetTime().UnscaledTime;
     }
     engine::Log::Info(fmt::format("Zonekeep stopped after {} frames ({:.3f} s)", frames, seconds));
-    return ExitOk;
+    return code;
 }
 
 }  // namespace
@@ -73,6 +83,9 @@ int main(int argc, char** argv) {
     }
     try {
         return Run(options);
+    } catch (const app::CommandLineError& e) {
+        std::fprintf(stderr, "zonekeep: %s\n", e.what());
+        return ExitUsage;
     } catch (const std::exception& e) {
         engine::Log::Error(fmt::format("Zonekeep failed: {}", e.what()));
         return ExitFailure;

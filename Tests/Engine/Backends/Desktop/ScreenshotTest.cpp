@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <optional>
+#include <vector>
+#include <cstdio>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "Engine/Backends/Desktop/DesktopSettings.h"
+#include "Engine/Core/Math/Color.h"
+#include "Tests/Support/EngineTest.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+    int ExitCode = -1;
+    std::string Output;
+};
+
+// The real executable, run as a player or CI would run it, into a folder of its own.
+class ScreenshotTest : public zktest::StaticsTest {
+protected:
+    ScreenshotTest() {
+        std::random_device rd;
+        _folder = fs::temp_directory_path() / ("zk-shot-" + std::to_string(::getpid()) + "-" + std::to_string(rd()));
+        fs::create_directories(_folder);
+    }
+    ~ScreenshotTest() override {
+        std::error_code ec;
+        fs::remove_all(_folder, ec);
+    }
+
+    const fs::path& Folder() const { return _folder; }
+
+    Outcome Run(const std::string& arguments) {
+        std::string command = std::string("'") + ZK_ZONEKEEP + "' --data-dir '" + (_folder / "data").string() +
+                              "' --seed 7 " + arguments + " 2>&1";
+        Outcome outcome;
+        FILE* pipe = ::popen(command.c_str(), "r");
+        if (!pipe) {
+            return outcome;
+        }
+        std::array<char, 4096> buffer{};
+        size_t got = 0;
+        while ((got = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) {
+            outcome.Output.append(buffer.data(), got);
+        }
+        int status = ::pclose(pipe);
+        outcome.ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return outcome;
+    }
+
+    // The colour of a pixel of a PNG file (x from the left, y from the top); none when it can't be read.
+    struct Picture {
+        int Width = 0;
+        int Height = 0;
+        std::vector<engine::Color32> Pixels;
+        engine::Color32 At(int x, int y) const { return Pixels[static_cast<size_t>(y * Width + x)]; }
+    };
+    static std::optional<Picture> Load(const fs::path& file) {
+        SDL_Surface* loaded = IMG_Load(file.string().c_str());
+        if (!loaded) {
+            return std::nullopt;
+        }
+        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(loaded);
+        Picture picture{rgba->w, rgba->h, {}};
+        for (int y = 0; y < rgba->h; ++y) {
+            auto* row = reinterpret_cast<const engine::Color32*>(static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch);
+            picture.Pixels.insert(picture.Pixels.end(), row, row + rgba->w);
+        }
+        SDL_FreeSurface(rgba);
+        return picture;
+    }
+
+private:
+    fs::path _folder;
+};
+
+TEST_F(ScreenshotTest, TheGameWritesItsFrameAsAPngAtTheReferenceSizeWithoutADisplay) {
+    fs::path shot = Folder() / "boot.png";
+    Outcome run = Run("--window --screenshot '" + shot.string() + "' --frames 30");
+    ASSERT_EQ(run.ExitCode, 0) << run.Output;
+    EXPECT_NE(run.Output.find("Screenshot of frame 30 written to " + shot.string()), std::string::npos) << run.Output;
+    EXPECT_NE(run.Output.find("Zonekeep stopped after 30 frames"), std::string::npos) << run.Output;
+    std::optional<Picture> picture = Load(shot);
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->Width, 1080);
+    EXPECT_EQ(picture->Height, 1920);
+    // The boot draws no scene yet: the window's background everywhere.
+    engine::Color32 background = engine::Color32::FromColor(engine::desktop::DesktopSettings{}.Background);
+    for (auto [x, y] : {std::pair{0, 0}, std::pair{540, 960}, std::pair{1079, 1919}}) {
+        EXPECT_EQ(picture->At(x, y), background) << x << ", " << y;
+    }
+}
+
+TEST_F(ScreenshotTest, AScreenshotThatCannotBeWrittenFailsTheRun) {
+    fs::path shot = Folder() / "missing" / "folder" / "shot.png";
+    Outcome run = Run("--window --screenshot '" + shot.string() + "' --frames 2");
+    EXPECT_EQ(run.ExitCode, 1) << run.Output;
+    EXPECT_NE(run.Output.find("Screenshot " + shot.string() + " not written"), std::string::npos) << run.Output;
+    EXPECT_FALSE(fs::exists(shot));
+}
+
+TEST_F(ScreenshotTest, AScreenshotWantsTheWindowAndItsFrame) {
+    Outcome run = Run("--screenshot shot.png --frames 2");
+    EXPECT_EQ(run.ExitCode, 2);
+    EXPECT_NE(run.Output.find("zonekeep: --screenshot needs --window"), std::string::npos) << run.Output;
+}
+
+}  // namespace
