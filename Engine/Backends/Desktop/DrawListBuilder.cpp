@@ -34,11 +34,12 @@ constexpr int MinParticleDots = 6;
 constexpr float ParticleSize = 0.15f;
 constexpr float ParticleSpread = 1.0f;
 
-// Dots are spread by a fixed pseudo-random angle each, so a burst looks the same every time.
-float DotJitter(int index) {
-    uint32_t h = static_cast<uint32_t>(index) * 2654435761u;
-    h ^= h >> 15;
-    return static_cast<float>(h % 1000u) / 1000.0f - 0.5f;
+// Each dot flies out at its own fixed angle, the dots spread evenly round (by the golden angle), so a burst
+// looks the same every time.
+float DotAngle(int index) {
+    constexpr float GoldenTurn = 0.381966f;
+    float turns = static_cast<float>(index) * GoldenTurn;
+    return 2.0f * Mathf::Pi * (turns - std::floor(turns));
 }
 
 std::string NameOf(const Component& component) {
@@ -257,7 +258,7 @@ void DrawListBuilder::DrawParticleSystem(MeshEmitter& out, const WorldView& view
         if (phase >= 1) {
             continue;
         }
-        float angle = 2.0f * Mathf::Pi * (static_cast<float>(i) + DotJitter(i)) / static_cast<float>(dots);
+        float angle = DotAngle(i);
         Vector3 at = centre + (right * std::cos(angle) + up * std::sin(angle)) * (phase * ParticleSpread) +
                      drift * (phase * lifetime);
         std::optional<Vector2> p = view.Project(at);
