@@ -17,6 +17,7 @@
 #include "Engine/UI/TextLabel.h"
 #include "Source/Game/UI/Popups/TutorialInfoPopup.h"
 #include "Tests/Engine/Backends/Desktop/DesktopFixture.h"
+#include "Tests/Support/UiFixture.h"
 
 namespace engine::desktop {
 namespace {
@@ -33,18 +34,9 @@ protected:
 
     SceneObject& CanvasObject() { return *_canvas; }
 
-    static RectTransform& RectOf(SceneObject& o) { return dynamic_cast<RectTransform&>(o.GetTransform()); }
-
     // An element whose lower left corner is at `min` (canvas units from the parent's lower left corner).
     SceneObject& Element(const std::string& name, Vector2 min, Vector2 size, SceneObject* parent = nullptr) {
-        Ref<SceneObject> o = SceneObject::CreateWithRect(name, parent ? parent : &*_canvas);
-        RectTransform& rect = RectOf(*o);
-        rect.SetAnchorMin({0, 0});
-        rect.SetAnchorMax({0, 0});
-        rect.SetPivot({0, 0});
-        rect.SetSizeDelta(size);
-        rect.SetAnchoredPosition(min);
-        return *o;
+        return zktest::ElementAtLowerLeft(name, parent ? *parent : *_canvas, min, size);
     }
     Image& ImageAt(const std::string& name, Vector2 min, Vector2 size, Color color, SceneObject* parent = nullptr) {
         Image& image = Element(name, min, size, parent).AddComponent<Image>();

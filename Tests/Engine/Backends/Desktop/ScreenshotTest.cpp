@@ -1,71 +1,39 @@
 #include <gtest/gtest.h>
 
-#include <array>
-#include <optional>
-#include <vector>
-#include <cstdio>
 #include <filesystem>
-#include <random>
+#include <optional>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
+#include <vector>
 
 #include <SDL.h>
 #include <SDL_image.h>
 
 #include "Engine/Backends/Desktop/DesktopSettings.h"
+#include "Engine/Backends/Desktop/SdlRenderer.h"
 #include "Engine/Core/Math/Color.h"
+#include "Tests/Engine/Storage/TempFolder.h"
 #include "Tests/Support/EngineTest.h"
+#include "Tests/Support/RunCommand.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Outcome {
-    int ExitCode = -1;
-    std::string Output;
-};
+using Outcome = zktest::CommandOutcome;
 
 // The real executable, run as a player or CI would run it, into a folder of its own.
 class ScreenshotTest : public zktest::StaticsTest {
 protected:
-    ScreenshotTest() {
-        std::random_device rd;
-        _folder = fs::temp_directory_path() / ("zk-shot-" + std::to_string(::getpid()) + "-" + std::to_string(rd()));
-        fs::create_directories(_folder);
-    }
-    ~ScreenshotTest() override {
-        std::error_code ec;
-        fs::remove_all(_folder, ec);
-    }
-
-    const fs::path& Folder() const { return _folder; }
+    const fs::path& Folder() const { return _folder.Path(); }
 
     Outcome Run(const std::string& arguments) {
-        std::string command = std::string("'") + ZK_ZONEKEEP + "' --data-dir '" + (_folder / "data").string() +
+        std::string command = std::string("'") + ZK_ZONEKEEP + "' --data-dir '" + (Folder() / "data").string() +
                               "' --seed 7 " + arguments + " 2>&1";
-        Outcome outcome;
-        FILE* pipe = ::popen(command.c_str(), "r");
-        if (!pipe) {
-            return outcome;
-        }
-        std::array<char, 4096> buffer{};
-        size_t got = 0;
-        while ((got = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) {
-            outcome.Output.append(buffer.data(), got);
-        }
-        int status = ::pclose(pipe);
-        outcome.ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        return outcome;
+        return zktest::RunCommand(command);
     }
 
-    // The colour of a pixel of a PNG file (x from the left, y from the top); none when it can't be read.
-    struct Picture {
-        int Width = 0;
-        int Height = 0;
-        std::vector<engine::Color32> Pixels;
-        engine::Color32 At(int x, int y) const { return Pixels[static_cast<size_t>(y * Width + x)]; }
-    };
+    // The pixels of a PNG file; none when it can't be read.
+    using Picture = engine::desktop::FramePixels;
     static std::optional<Picture> Load(const fs::path& file) {
         SDL_Surface* loaded = IMG_Load(file.string().c_str());
         if (!loaded) {
@@ -83,7 +51,7 @@ protected:
     }
 
 private:
-    fs::path _folder;
+    engine::testing::TempFolder _folder;
 };
 
 TEST_F(ScreenshotTest, TheGameWritesItsFrameAsAPngAtTheReferenceSizeWithoutADisplay) {

@@ -12,6 +12,7 @@
 #include "Engine/UI/RectMask2D.h"
 #include "Engine/UI/ScrollRect.h"
 #include "Tests/Engine/Backends/Desktop/DesktopFixture.h"
+#include "Tests/Support/UiFixture.h"
 
 namespace engine::desktop {
 namespace {
@@ -67,16 +68,6 @@ protected:
 
     // The screen point of a window pixel (the middle of it, y up from the bottom).
     static Vector2 ScreenOf(int x, int y) { return {x + 0.5f, Height - y - 0.5f}; }
-
-    static RectTransform& Place(SceneObject& o, Vector2 min, Vector2 size) {
-        auto& rect = dynamic_cast<RectTransform&>(o.GetTransform());
-        rect.SetAnchorMin({0, 0});
-        rect.SetAnchorMax({0, 0});
-        rect.SetPivot({0, 0});
-        rect.SetSizeDelta(size);
-        rect.SetAnchoredPosition(min);
-        return rect;
-    }
 };
 
 TEST_F(WindowInputTest, TheMouseIsTheFingerItsMovesFoldIntoOnePerFrame) {
@@ -129,8 +120,7 @@ TEST_F(WindowInputTest, AQuickClickStillBeginsAndEndsAndOtherButtonsStayMouseBut
 TEST_F(WindowInputTest, AButtonIsClickedWithTheMouse) {
     Ref<SceneObject> canvas = SceneObject::CreateWithRect("Canvas");
     canvas->AddComponent<Canvas>();
-    Ref<SceneObject> object = SceneObject::CreateWithRect("Start", &*canvas);
-    Place(*object, {100, 100}, {200, 100});
+    Ref<SceneObject> object = &zktest::ElementAtLowerLeft("Start", *canvas, {100, 100}, {200, 100});
     object->AddComponent<Image>();
     int clicks = 0;
     object->AddComponent<Button>().OnClick.AddListener([&] { ++clicks; });
@@ -203,8 +193,7 @@ TEST_F(WindowInputTest, LosingFocusLiftsTheFingerAndMinimisingPauses) {
 TEST_F(WindowInputTest, TheWheelTurnsAndScrollsTheScrollViewUnderThePointer) {
     Ref<SceneObject> canvas = SceneObject::CreateWithRect("Canvas");
     canvas->AddComponent<Canvas>();
-    Ref<SceneObject> viewport = SceneObject::CreateWithRect("Viewport", &*canvas);
-    Place(*viewport, {100, 100}, {300, 300});
+    Ref<SceneObject> viewport = &zktest::ElementAtLowerLeft("Viewport", *canvas, {100, 100}, {300, 300});
     viewport->AddComponent<Image>();
     viewport->AddComponent<RectMask2D>();
     Ref<SceneObject> content = SceneObject::CreateWithRect("Content", &*viewport);
