@@ -13,6 +13,7 @@
 #include "Content/ContentScenes.h"
 #include "Engine/Application/Application.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/StaticReset.h"
 #include "Engine/Storage/DataFolder.h"
 #include "Source/Game/GameEntry.h"
 
@@ -60,6 +61,9 @@ int Run(const app::CommandLine& options) {
         seconds = application.GetTime().UnscaledTime;
     }
     engine::Log::Info(fmt::format("Zonekeep stopped after {} frames ({:.3f} s)", frames, seconds));
+    // The statics go in their reset order, as between tests, not in whatever order the program's exit would
+    // destroy them: a service's destructor reaches into the audio's statics, which may be gone by then.
+    engine::StaticReset::ResetAll();
     return code;
 }
 
