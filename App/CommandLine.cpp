@@ -14,7 +14,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-enum class FlagId { Help, Frames, Seconds, Seed, DataDir, Resources };
+enum class FlagId { Help, Frames, Seconds, Seed, DataDir, Resources, Window, Screenshot };
 
 struct FlagInfo {
     FlagId Id;
@@ -26,14 +26,18 @@ struct FlagInfo {
 
 constexpr FlagInfo Flags[] = {
     {FlagId::Help, "--help", "", "list these flags and exit"},
-    {FlagId::Frames, "--frames", "N", "quit after N frames, run as fast as possible"},
+    {FlagId::Frames, "--frames", "N", "quit after N frames (headless: run as fast as possible)"},
     {FlagId::Seconds, "--seconds", "S",
-     "quit after S seconds of simulated time (fractions allowed), run as fast as possible"},
+     "quit after S seconds of simulated time (fractions allowed; headless: run as fast as possible)"},
     {FlagId::Seed, "--seed", "N",
      "seed for the game's chance, 0 to 4294967295 (default: a fresh one, logged)"},
     {FlagId::DataDir, "--data-dir", "DIR",
      "folder for saves and preferences (default: $XDG_DATA_HOME/zonekeep, else ~/.local/share/zonekeep)"},
     {FlagId::Resources, "--resources", "DIR", "resource folder (default: Resources/ beside the executable)"},
+    {FlagId::Window, "--window", "",
+     "play in a desktop window (portrait, resizable) at the display's rate; the mouse is the finger"},
+    {FlagId::Screenshot, "--screenshot", "FILE",
+     "with --window and --frames N: draw offscreen at 1080 x 1920 and write frame N to FILE as PNG"},
 };
 
 const FlagInfo* FindFlag(std::string_view name) {
@@ -106,6 +110,7 @@ uint32_t ParseSeed(std::string_view value) {
 void Apply(CommandLine& result, const FlagInfo& flag, std::string_view value) {
     switch (flag.Id) {
         case FlagId::Help:
+        case FlagId::Window:
             break;
         case FlagId::Frames:
             result.Frames = ParseFrames(value);
@@ -121,6 +126,9 @@ void Apply(CommandLine& result, const FlagInfo& flag, std::string_view value) {
             break;
         case FlagId::Resources:
             result.ResourceRoot = fs::path(value);
+            break;
+        case FlagId::Screenshot:
+            result.Screenshot = fs::path(value);
             break;
     }
 }
@@ -148,8 +156,12 @@ CommandLine ParseCommandLine(std::span<const std::string_view> args) {
             if (attached) {
                 throw CommandLineError(fmt::format("{} takes no value", flag->Name));
             }
-            result.Help = true;
-            return result;
+            if (flag->Id == FlagId::Help) {
+                result.Help = true;
+                return result;
+            }
+            result.Window = true;
+            continue;
         }
         std::string_view value;
         if (attached) {
@@ -162,6 +174,14 @@ CommandLine ParseCommandLine(std::span<const std::string_view> args) {
                 fmt::format("{} needs a value ({} {})", flag->Name, flag->Name, flag->Value));
         }
         Apply(result, *flag, value);
+    }
+    if (!result.Screenshot.empty()) {
+        if (!result.Window) {
+            throw CommandLineError("--screenshot needs --window");
+        }
+        if (!result.Frames || *result.Frames < 1) {
+            throw CommandLineError("--screenshot needs --frames N (N at least 1): the frame it writes");
+        }
     }
     return result;
 }
@@ -178,13 +198,15 @@ std::string HelpText() {
     std::string text =
         "Usage: zonekeep [flags]\n"
         "\n"
-        "Runs the game headless. With --frames or --seconds it runs as fast as possible and quits at the\n"
-        "limit; with neither it runs in real time until interrupted (Ctrl+C or SIGTERM).\n"
+        "Runs the game headless, or with --window in a desktop window. Headless, with --frames or --seconds it\n"
+        "runs as fast as possible and quits at the limit; with neither it runs in real time until interrupted\n"
+        "(Ctrl+C or SIGTERM). In a window it runs at the display's rate until the window is closed or a limit is\n"
+        "reached; with --screenshot it draws offscreen as fast as possible.\n"
         "\n";
     for (const FlagInfo& flag : Flags) {
         std::string usage =
             flag.Value.empty() ? std::string(flag.Name) : fmt::format("{} {}", flag.Name, flag.Value);
-        text += fmt::format("  {:<18} {}\n", usage, flag.Description);
+        text += fmt::format("  {:<19} {}\n", usage, flag.Description);
     }
     text += "\nA flag's value may also be attached: --frames=120.\n";
     return text;

@@ -28,12 +28,17 @@ struct CommandLine {
     std::filesystem::path DataDir;
     // Empty: Resources/ beside the executable.
     std::filesystem::path ResourceRoot;
+    // In a desktop window instead of headless.
+    bool Window = false;
+    // Write the last frame as a PNG file (with Window and Frames): drawn offscreen, without a display.
+    std::filesystem::path Screenshot;
 
     bool operator==(const CommandLine&) const = default;
 };
 
-// Parses the arguments after the program name. Each flag takes "--flag value" or "--flag=value"; a later
-// flag overrides an earlier one. Stops at --help. Throws CommandLineError.
+// Parses the arguments after the program name. Each flag takes "--flag value" or "--flag=value" (--help
+// and --window take none); a later flag overrides an earlier one. Stops at --help. --screenshot needs
+// --window and --frames N with N at least 1. Throws CommandLineError.
 CommandLine ParseCommandLine(std::span<const std::string_view> args);
 CommandLine ParseCommandLine(int argc, const char* const* argv);
 

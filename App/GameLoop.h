@@ -19,4 +19,8 @@ void RunBounded(engine::Application& app, std::optional<int64_t> frames, std::op
 // itself, then quits the application.
 void RunPaced(engine::Application& app, const std::atomic<bool>& stop);
 
+// The same, also ending at the first limit given (as RunBounded counts them).
+void RunPacedBounded(engine::Application& app, std::optional<int64_t> frames, std::optional<double> seconds,
+                     const std::atomic<bool>& stop);
+
 }  // namespace app

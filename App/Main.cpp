@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <memory>
 #include <random>
 
 #include <fmt/format.h>
@@ -8,9 +9,11 @@
 #include "App/CommandLine.h"
 #include "App/GameLoop.h"
 #include "App/QuitSignals.h"
+#include "App/WindowRun.h"
 #include "Content/ContentScenes.h"
 #include "Engine/Application/Application.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/StaticReset.h"
 #include "Engine/Storage/DataFolder.h"
 #include "Source/Game/GameEntry.h"
 
@@ -36,12 +39,20 @@ int Run(const app::CommandLine& options) {
 
     int64_t frames = 0;
     double seconds = 0;
+    int code = ExitOk;
     {
         engine::Application application(settings);
         content::RegisterScenes();
         game::InstallGameEntry();
+        // The window goes before the application does.
+        std::unique_ptr<app::WindowRun> window;
+        if (options.Window) {
+            window = std::make_unique<app::WindowRun>(application, options);
+        }
         application.Boot("Loading");
-        if (options.Frames || options.Seconds) {
+        if (window) {
+            code = window->Run(app::QuitSignals::Requested()) == 0 ? ExitOk : ExitFailure;
+        } else if (options.Frames || options.Seconds) {
             app::RunBounded(application, options.Frames, options.Seconds, app::QuitSignals::Requested());
         } else {
             app::RunPaced(application, app::QuitSignals::Requested());
@@ -50,7 +61,10 @@ int Run(const app::CommandLine& options) {
         seconds = application.GetTime().UnscaledTime;
     }
     engine::Log::Info(fmt::format("Zonekeep stopped after {} frames ({:.3f} s)", frames, seconds));
-    return ExitOk;
+    // The statics go in their reset order, as between tests, not in whatever order the program's exit would
+    // destroy them: a service's destructor reaches into the audio's statics, which may be gone by then.
+    engine::StaticReset::ResetAll();
+    return code;
 }
 
 }  // namespace
@@ -73,6 +87,9 @@ int main(int argc, char** argv) {
     }
     try {
         return Run(options);
+    } catch (const app::CommandLineError& e) {
+        std::fprintf(stderr, "zonekeep: %s\n", e.what());
+        return ExitUsage;
     } catch (const std::exception& e) {
         engine::Log::Error(fmt::format("Zonekeep failed: {}", e.what()));
         return ExitFailure;

@@ -82,6 +82,7 @@ std::optional<WavInfo> ParseWav(std::string_view b, std::string* error) {
             if (!pcm && !floats) {
                 return Fail(error, "only uncompressed PCM and 32-bit float samples are read");
             }
+            info.Float = floats;
             if (info.Channels < 1 || info.Channels > 8 || info.SampleRate < 1000 || info.SampleRate > 384000) {
                 return Fail(error, "the channel count or sample rate is out of range");
             }

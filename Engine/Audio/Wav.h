@@ -13,6 +13,8 @@ struct WavInfo {
     int Channels = 0;
     int SampleRate = 0;
     int BitsPerSample = 0;
+    // 32-bit float samples; else whole numbers (8-bit unsigned, wider signed).
+    bool Float = false;
     size_t DataOffset = 0;
     size_t DataBytes = 0;
 

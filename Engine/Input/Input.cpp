@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -34,6 +35,8 @@ struct Feed {
 struct InputState {
     bool TouchDevice = false;
     Vector2 MousePosition;
+    Vector2 ScrollDelta;
+    Vector2 PendingScroll;
     std::array<ControlState, Input::MouseButtonCount> Buttons{};
     std::array<ControlState, KeyCount> Keys{};
     std::vector<Touch> Touches;
@@ -134,6 +137,10 @@ Vector3 Input::MousePosition() {
     return Vector3::FromXY(State().MousePosition);
 }
 
+Vector2 Input::MouseScrollDelta() {
+    return State().ScrollDelta;
+}
+
 bool Input::GetKeyDown(KeyCode key) {
     return ValidKey(key) && State().Keys[static_cast<size_t>(key)].Down;
 }
@@ -158,6 +165,14 @@ void Input::FeedMouseButton(int button, bool down) {
     State().Pending.push_back(Feed{FeedKind::MouseButton, button, down, TouchPhase::Began, {}});
 }
 
+void Input::FeedMouseScroll(Vector2 delta) {
+    if (!std::isfinite(delta.x) || !std::isfinite(delta.y)) {
+        Log::Warning("Mouse wheel turn that is not a number; dropped");
+        return;
+    }
+    State().PendingScroll = State().PendingScroll + delta;
+}
+
 void Input::FeedKey(KeyCode key, bool down) {
     if (!ValidKey(key)) {
         Log::Warning(fmt::format("Key {} is not known; dropped", static_cast<int>(key)));
@@ -178,6 +193,8 @@ void Input::Sample() {
     for (auto& k : s.Keys) {
         k.Down = k.Up = false;
     }
+    s.ScrollDelta = s.PendingScroll;
+    s.PendingScroll = Vector2::Zero();
     std::erase_if(s.Touches, [](const Touch& t) {
         return t.Phase == TouchPhase::Ended || t.Phase == TouchPhase::Canceled;
     });

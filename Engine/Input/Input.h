@@ -39,6 +39,9 @@ public:
     static bool GetMouseButtonUp(int button);
     // z is 0.
     static Vector3 MousePosition();
+    // How far the mouse wheel turned this frame, in notches (y up is away from the player, x right); the sum
+    // of what was fed since the previous input step.
+    static Vector2 MouseScrollDelta();
 
     static bool GetKeyDown(KeyCode key);
     static bool GetKey(KeyCode key);
@@ -49,6 +52,8 @@ public:
     // Feeding, by the backend or by tests.
     static void FeedMousePosition(Vector2 position);
     static void FeedMouseButton(int button, bool down);
+    // Adds to the next frame's wheel turn; a value that is not finite is dropped.
+    static void FeedMouseScroll(Vector2 delta);
     static void FeedKey(KeyCode key, bool down);
     // A finger the input does not know must begin first, and a known finger cannot begin again; such
     // feeds are logged and dropped. An ended or cancelled finger is gone at the following step.

@@ -79,6 +79,26 @@ TEST(CommandLineTest, GoodCommandLines) {
              c.DataDir = "d";
              c.ResourceRoot = "r";
          })},
+        {{"--window"}, With([](CommandLine& c) { c.Window = true; })},
+        {{"--window", "--frames", "3"}, With([](CommandLine& c) {
+             c.Window = true;
+             c.Frames = 3;
+         })},
+        // A flag without a value does not end the command line.
+        {{"--window", "--seed=4", "--window"}, With([](CommandLine& c) {
+             c.Window = true;
+             c.Seed = 4u;
+         })},
+        {{"--frames", "5", "--screenshot", "shot.png", "--window"}, With([](CommandLine& c) {
+             c.Window = true;
+             c.Frames = 5;
+             c.Screenshot = "shot.png";
+         })},
+        {{"--window", "--screenshot=out/a b.png", "--frames=1"}, With([](CommandLine& c) {
+             c.Window = true;
+             c.Frames = 1;
+             c.Screenshot = "out/a b.png";
+         })},
         {{"--help"}, With([](CommandLine& c) { c.Help = true; })},
         // Parsing stops at --help: what follows is not looked at.
         {{"--frames", "10", "--help", "--bogus"}, With([](CommandLine& c) {
@@ -112,6 +132,16 @@ TEST(CommandLineTest, BadCommandLines) {
         // A later flag comes before --help.
         {{"--bogus", "--help"}, "unknown flag '--bogus' (see --help)"},
         {{"--help=yes"}, "--help takes no value"},
+        {{"--window=yes"}, "--window takes no value"},
+        {{"--window", "on"}, "unexpected argument 'on' (see --help)"},
+        {{"--screenshot"}, "--screenshot needs a value (--screenshot FILE)"},
+        {{"--screenshot", "a.png", "--frames", "2"}, "--screenshot needs --window"},
+        {{"--window", "--screenshot", "a.png"},
+         "--screenshot needs --frames N (N at least 1): the frame it writes"},
+        {{"--window", "--screenshot", "a.png", "--frames", "0"},
+         "--screenshot needs --frames N (N at least 1): the frame it writes"},
+        {{"--window", "--screenshot", "a.png", "--seconds", "1"},
+         "--screenshot needs --frames N (N at least 1): the frame it writes"},
         {{"--frames"}, "--frames needs a value (--frames N)"},
         {{"--frames="}, "--frames needs a value (--frames N)"},
         {{"--frames", "--seed", "1"}, "--frames needs a value (--frames N)"},
@@ -161,7 +191,8 @@ TEST(CommandLineTest, ArgcArgvSkipsNothing) {
 TEST(CommandLineTest, HelpListsEveryFlag) {
     std::string help = HelpText();
     for (const char* flag :
-         {"--help", "--frames N", "--seconds S", "--seed N", "--data-dir DIR", "--resources DIR"}) {
+         {"--help", "--frames N", "--seconds S", "--seed N", "--data-dir DIR", "--resources DIR", "--window",
+          "--screenshot FILE"}) {
         EXPECT_NE(help.find(flag), std::string::npos) << flag;
     }
 }

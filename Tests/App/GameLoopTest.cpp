@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <optional>
 
 #include "Content/ContentScenes.h"
@@ -117,6 +118,16 @@ TEST_F(CommandLineTestGameLoop, PacedRunEndsWhenTheGameQuits) {
     RunPaced(App(), _stop);
     EXPECT_EQ(App().GetTime().FrameCount, 2);
     EXPECT_EQ(Probe().Quits, 1);
+}
+
+TEST_F(CommandLineTestGameLoop, PacedBoundedRunStopsAtItsLimitInRealTime) {
+    App().SetFrameDelta(0.002);
+    auto start = std::chrono::steady_clock::now();
+    RunPacedBounded(App(), 5, std::nullopt, _stop);
+    EXPECT_EQ(App().GetTime().FrameCount, 5);
+    EXPECT_EQ(Probe().Quits, 1);
+    // Paced: five frames of 2 ms take at least most of 10 ms.
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(8));
 }
 
 TEST_F(CommandLineTestGameLoop, StopAskedBeforeTheRunStepsNothing) {

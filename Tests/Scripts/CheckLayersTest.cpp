@@ -1,25 +1,20 @@
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <random>
 #include <string>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "Tests/Support/EngineTest.h"
+#include "Tests/Support/RunCommand.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Outcome {
-    int ExitCode = -1;
-    std::string Output;
-};
+using Outcome = zktest::CommandOutcome;
 
 // A small repository of its own for each case, checked by the real script.
 class CheckLayersTest : public zktest::StaticsTest {
@@ -42,21 +37,8 @@ protected:
     }
 
     Outcome Run() {
-        const std::string command =
-            "python3 '" + std::string(ZK_SOURCE_DIR) + "/scripts/check-layers' '" + _root.string() + "' 2>&1";
-        Outcome outcome;
-        FILE* pipe = ::popen(command.c_str(), "r");
-        if (pipe == nullptr) {
-            return outcome;
-        }
-        std::array<char, 4096> buffer{};
-        size_t got = 0;
-        while ((got = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) {
-            outcome.Output.append(buffer.data(), got);
-        }
-        int status = ::pclose(pipe);
-        outcome.ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        return outcome;
+        return zktest::RunCommand("python3 '" + std::string(ZK_SOURCE_DIR) + "/scripts/check-layers' '" +
+                                  _root.string() + "' 2>&1");
     }
 
 private:

@@ -16,6 +16,19 @@
 
 namespace zktest {
 
+// A new element under the parent whose lower left corner sits at min from the parent's lower left corner.
+inline engine::SceneObject& ElementAtLowerLeft(const std::string& name, engine::SceneObject& parent, engine::Vector2 min,
+                                               engine::Vector2 size) {
+    engine::Ref<engine::SceneObject> o = engine::SceneObject::CreateWithRect(name, &parent);
+    auto& rect = dynamic_cast<engine::RectTransform&>(o->GetTransform());
+    rect.SetAnchorMin({0, 0});
+    rect.SetAnchorMax({0, 0});
+    rect.SetPivot({0, 0});
+    rect.SetSizeDelta(size);
+    rect.SetAnchoredPosition(min);
+    return *o;
+}
+
 // A fresh world with a screen-space canvas over the default 1080 x 1920 screen (scale 1, so canvas units are
 // screen pixels), kept across scene loads, and helpers to lay out elements and to press the mouse.
 class UiTest : public EngineTest {
@@ -37,14 +50,7 @@ protected:
     // under the canvas).
     engine::SceneObject& Element(const std::string& name, engine::Vector2 min, engine::Vector2 size,
                                  engine::SceneObject* parent = nullptr) {
-        engine::Ref<engine::SceneObject> o = engine::SceneObject::CreateWithRect(name, parent ? parent : &*_canvas);
-        auto& rect = RectOf(*o);
-        rect.SetAnchorMin({0, 0});
-        rect.SetAnchorMax({0, 0});
-        rect.SetPivot({0, 0});
-        rect.SetSizeDelta(size);
-        rect.SetAnchoredPosition(min);
-        return *o;
+        return ElementAtLowerLeft(name, parent ? *parent : *_canvas, min, size);
     }
 
     template <class T>

@@ -67,6 +67,13 @@ TEST(WavTest, TheHeaderGivesTheLengthAndBadFilesSayWhy) {
         EXPECT_FALSE(ParseWav(c.Bytes, &error));
         EXPECT_NE(error.find(c.Reason), std::string::npos) << error;
     }
+    // 32-bit samples are whole numbers or floats, as the format says.
+    EXPECT_FALSE(info->Float);
+    std::string floats = good;
+    floats.replace(20, 1, "\x03");
+    floats.replace(34, 1, "\x20");
+    ASSERT_TRUE(ParseWav(floats));
+    EXPECT_TRUE(ParseWav(floats)->Float);
     // A size never patched by its writer ends with the file.
     std::string unpatched = good;
     unpatched.replace(40, 4, "\xff\xff\xff\x7f");

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "Tests/Support/EngineTest.h"
 
 namespace engine {
@@ -146,6 +148,18 @@ TEST_F(InputTest, SecondFingerIsListedAfterTheFirst) {
     ASSERT_EQ(Input::TouchCount(), 2);
     EXPECT_EQ(Input::GetTouch(1).FingerId, 2);
     EXPECT_EQ(Input::MousePosition(), (Vector3{1, 1, 0}));
+}
+
+TEST_F(InputTest, WheelTurnsFedBeforeAStepAddUpAndLastOneFrame) {
+    Input::FeedMouseScroll({0, 1});
+    Input::FeedMouseScroll({0.5f, 2});
+    EXPECT_EQ(Input::MouseScrollDelta(), (Vector2{0, 0}));
+    Step();
+    EXPECT_EQ(Input::MouseScrollDelta(), (Vector2{0.5f, 3}));
+    Input::FeedMouseScroll({0, std::numeric_limits<float>::quiet_NaN()});
+    Step();
+    EXPECT_EQ(Input::MouseScrollDelta(), (Vector2{0, 0}));
+    EXPECT_TRUE(Logs().Contains("Mouse wheel turn that is not a number; dropped"));
 }
 
 TEST_F(InputTest, ResetForgetsStateAndWhatWasFed) {
