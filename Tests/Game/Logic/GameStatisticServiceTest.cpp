@@ -305,7 +305,12 @@ TEST_P(PlayTimeTest, CountsGameTimeWhileTheSaveRunsOnRealTime) {
     Boot();
     const int64_t before = Progress().UserTotalPlayTime;
     engine::Time::SetTimeScale(scale);
-    Seconds(30.1);
+    // Each save finishes before the next is due: a save still queued when the next one comes is overtaken and
+    // dropped, which a busy machine would otherwise make happen here.
+    for (int i = 0; i < 301; ++i) {
+        Seconds(0.1);
+        game::StorageUtils::WaitForPendingSaves();
+    }
     EXPECT_EQ(Progress().UserTotalPlayTime - before, played);
     EXPECT_EQ(Writes(), 3);
 }
