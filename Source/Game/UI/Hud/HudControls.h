@@ -77,8 +77,8 @@ private:
 };
 
 // Doubles the game speed while held, and only in preparation; leaving preparation restores normal speed.
-// The control on its object is pressed and released through the pointer; OnSpeedUpStart and OnSpeedUpEnd
-// may also be bound by name.
+// The press and release come from the pointer on its own object (a hit area over _buttonObject, which is
+// hidden outside preparation); OnSpeedUpStart and OnSpeedUpEnd may also be bound by name.
 class SpeedUpButton : public engine::Component, public engine::IPointerDownHandler, public engine::IPointerUpHandler {
 public:
     void OnSpeedUpStart();

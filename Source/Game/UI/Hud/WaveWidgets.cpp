@@ -88,8 +88,10 @@ void WaveCounter::OnWaveChanged(const int& currentWave) {
         return;
     }
     int last = 0;
+    int firstOfLevel = level->Waves.empty() ? 0 : level->Waves.front().WaveId;
     for (const LevelWaveEconomy& wave : level->Waves) {
         last = std::max(last, wave.WaveId);
+        firstOfLevel = std::min(firstOfLevel, wave.WaveId);
     }
     const int first = std::min(last, currentWave + n - 1) - n + 1;
     for (int i = 0; i < n; ++i) {
@@ -97,8 +99,15 @@ void WaveCounter::OnWaveChanged(const int& currentWave) {
         if (!slot) {
             continue;
         }
-        SetWave(*slot, i == n - 1 ? last : i + first);
-        slot->CheckNextWave(currentWave);
+        const int wave = i == n - 1 ? last : i + first;
+        // A level with fewer waves than slots leaves the leading slots before its first wave: they stay
+        // empty instead of asking for waves that no level has.
+        const bool used = wave >= firstOfLevel;
+        slot->GetSceneObject().SetActive(used);
+        if (used) {
+            SetWave(*slot, wave);
+            slot->CheckNextWave(currentWave);
+        }
     }
     _filledWavesCount = currentWave + n > last ? static_cast<float>(currentWave + n - 1 - last) : 0.0f;
     if (const LevelWaveEconomy* current = Get::LevelViewVars().WaveEconomy) {
