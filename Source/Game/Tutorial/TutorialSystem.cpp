@@ -13,7 +13,7 @@ bool TutorialSystem::IsStartTutorialPassed() {
     auto* progressService = Get::Service<ProgressService>();
     ProgressData* progress = progressService ? progressService->ProgressData() : nullptr;
     engine::Ref<GameplaySettings> settings = Get::Settings().GameplaySettings();
-    if (!progress || !settings) {
+    if (!progress || !settings || settings->StartModule.empty()) {
         return true;
     }
     const auto& done = progress->CompletedTutorModules;

@@ -11,8 +11,8 @@ public:
     static constexpr ServiceInfoAttribute ServiceInfo{.Priority = -200};
 
     // Whether the progress lists the start module (GameplaySettings.StartModule) among the completed
-    // tutorial modules. Without a loaded progress or the settings asset nothing can be hidden for the
-    // tutorial, so it counts as passed.
+    // tutorial modules. No modules run yet, so a game that names no start module (empty) has none to pass
+    // and counts as passed, as it does without a loaded progress or the settings asset.
     static bool IsStartTutorialPassed();
 };
 

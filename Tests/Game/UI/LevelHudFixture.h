@@ -17,7 +17,9 @@ namespace game::testing {
 // The popup fixture over the shipped interface templates (Resources/), with a level's state at hand.
 class LevelHudTest : public PopupTest {
 protected:
-    LevelHudTest() { engine::Resources::SetRoot(std::filesystem::path(ZK_SOURCE_DIR) / "Resources"); }
+    explicit LevelHudTest(std::vector<ServiceRegistration> services = {}) : PopupTest(std::move(services)) {
+        engine::Resources::SetRoot(std::filesystem::path(ZK_SOURCE_DIR) / "Resources");
+    }
 
     LevelViewVars& Level() { return Get::LevelViewVars(); }
 

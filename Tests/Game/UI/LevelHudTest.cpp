@@ -11,7 +11,11 @@
 #include "Source/Game/Events/EventRequestShowPopup.h"
 #include "Source/Game/TutorialCommonVars.h"
 #include "Source/Game/UI/Hud/GameHud.h"
+#include "Source/Game/Tutorial/TutorialSystem.h"
 #include "Source/Game/ViewVars.h"
+#include "Source/Settings/GameplaySettings.h"
+#include "Source/Settings/SettingsLinker.h"
+#include "Source/Storage/ProgressService.h"
 #include "Tests/Game/UI/LevelHudFixture.h"
 
 namespace game::testing {
@@ -239,6 +243,59 @@ TEST_F(GameHudTest, ItHoldsThePlacesTheLevelReaches) {
     EXPECT_NE(hud.FlyTarget("Soft"), nullptr);
     EXPECT_EQ(hud.FlyTarget("nothing"), nullptr);
     EXPECT_EQ(Logs().Count(engine::LogLevel::Error), 0u);
+}
+
+}  // namespace
+}  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+class GameHudTutorialTest : public LevelHudTest {
+protected:
+    GameHudTutorialTest() : LevelHudTest({ZK_SERVICE(ProgressService)}) {
+        Step();
+        ServiceLocator::Get<ProgressService>()->PublishProgressLoaded();
+        Step();
+    }
+    std::vector<std::string>& Completed() { return ServiceLocator::Get<ProgressService>()->ProgressData()->CompletedTutorModules; }
+    void SetStartModule(const std::string& id) { Get::Settings().GameplaySettings()->StartModule = id; }
+};
+
+TEST_F(GameHudTutorialTest, TheStartTutorialCountsAsPassedOnceItsModuleIsCompleted) {
+    struct Case {
+        const char* StartModule;
+        std::vector<std::string> Completed;
+        bool Passed;
+    };
+    const Case cases[] = {
+        {"Start", {}, false},
+        {"Start", {"Other"}, false},
+        {"Start", {"Other", "Start"}, true},
+        {"", {}, true},  // no start module to pass
+    };
+    for (const Case& c : cases) {
+        SetStartModule(c.StartModule);
+        Completed() = c.Completed;
+        EXPECT_EQ(TutorialSystem::IsStartTutorialPassed(), c.Passed) << c.StartModule << " " << c.Completed.size();
+    }
+}
+
+TEST_F(GameHudTutorialTest, ANewHudBeforeTheStartTutorialShowsOnlyItsPlainContent) {
+    SetStartModule("Start");
+    Manager().ShowPopup(PopupType::GameHud);
+    GameHud& hud = Popup<GameHud>(PopupType::GameHud);
+    auto shown = [&](const char* path) { return Child(hud, std::string("Panel/") + path).ActiveSelf(); };
+    EXPECT_TRUE(shown("LevelName"));
+    EXPECT_TRUE(shown("ResourcesPanel"));
+    EXPECT_FALSE(shown("WaveCounter"));
+    EXPECT_FALSE(shown("PauseButton"));
+    EXPECT_FALSE(shown("UnitsPanel"));
+    EXPECT_FALSE(shown("BottomPanel/RotateButton"));
+    EXPECT_FALSE(shown("TutorialBlocker"));
+    hud.EnableTutorialContent(TutorHudContentType::None | TutorHudContentType::PauseButton);
+    EXPECT_TRUE(shown("PauseButton"));
+    EXPECT_FALSE(shown("BottomPanel/RotateButton"));
 }
 
 }  // namespace
