@@ -15,6 +15,7 @@
 #include "Source/Game/LevelViewVars.h"
 #include "Source/Game/Logic/EventResourceChanged.h"
 #include "Source/Game/PrefabPath.h"
+#include "Source/Game/UI/Hud/IconRows.h"
 #include "Source/Settings/IconsSettings.h"
 #include "Source/Settings/SettingsLinker.h"
 
@@ -28,13 +29,6 @@ ZK_REGISTER_COMPONENT(UnitsPanel);
 ZK_UI_METHOD(ResourceIncomeEffect, EffectEnd);
 
 namespace {
-
-// The first row of the kind wins; no row (or no settings asset) is no sprite.
-template <class Rows, class K>
-std::string FirstIcon(const Rows& rows, K type) {
-    auto it = std::find_if(rows.begin(), rows.end(), [type](const auto& row) { return row.Type == type; });
-    return it == rows.end() ? std::string() : it->Icon;
-}
 
 std::string ResourceIcon(ResourceType type) {
     engine::Ref<IconsSettings> icons = Get::Settings().IconsSettings();

@@ -18,6 +18,7 @@
 #include "Source/Game/Get.h"
 #include "Source/Game/LevelViewVars.h"
 #include "Source/Game/PrefabPath.h"
+#include "Source/Game/UI/Hud/IconRows.h"
 #include "Source/Game/UI/Popups/Level/LevelPopupArgs.h"
 #include "Source/Game/UI/Popups/PopupManager.h"
 #include "Source/Serialization/EnumNames.h"
@@ -34,16 +35,6 @@ ZK_REGISTER_COMPONENT(LevelRevivePopup);
 ZK_REGISTER_COMPONENT(LastChancePopup);
 ZK_REGISTER_COMPONENT(LevelPausePopup);
 ZK_REGISTER_COMPONENT(LevelRetreatPopup);
-
-namespace {
-
-template <class Rows, class K>
-std::string FirstIcon(const Rows& rows, K type) {
-    auto it = std::find_if(rows.begin(), rows.end(), [type](const auto& row) { return row.Type == type; });
-    return it == rows.end() ? std::string() : it->Icon;
-}
-
-}  // namespace
 
 void UIAdsButton::Fields(engine::FieldVisitor& visitor) {
     visitor.Field("Button", Button);
