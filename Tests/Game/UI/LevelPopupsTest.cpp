@@ -68,6 +68,28 @@ protected:
     std::shared_ptr<engine::FakePublisherSdk> _sdk;
 };
 
+TEST_F(LevelPopupsTest, EveryShippedLevelPopupOpensAndClosesCleanly) {
+    SetLevel({{1, WaveType::Default}});
+    for (PopupType type : {PopupType::GameHud, PopupType::LevelWinPopup, PopupType::LevelLosePopup,
+                           PopupType::LevelRevivePopup, PopupType::LastChancePopup, PopupType::LevelPausePopup,
+                           PopupType::LevelRetreatPopup}) {
+        std::any args;
+        if (type == PopupType::LevelPausePopup) {
+            args = std::make_shared<LevelPausePopupArgs>();
+        }
+        Manager().ShowPopup(type, args);
+        Step(30);
+        IPopup* popup = Manager().GetPopupByType(type);
+        ASSERT_NE(popup, nullptr) << static_cast<int>(type);
+        EXPECT_EQ(popup->State(), UIElementState::Opened) << static_cast<int>(type);
+        popup->Hide();
+        Step(30);
+        EXPECT_EQ(popup->State(), UIElementState::Closed) << static_cast<int>(type);
+    }
+    EXPECT_EQ(Logs().Count(engine::LogLevel::Warning), 0u);
+    EXPECT_EQ(Logs().Count(engine::LogLevel::Error), 0u);
+}
+
 TEST_F(LevelPopupsTest, TheWinPopupsContinueHidesItThenAsksForTheNextLevel) {
     auto& win = Show<LevelWinPopup>(PopupType::LevelWinPopup);
     std::vector<bool> closingWhenAsked;
