@@ -9,6 +9,7 @@
 #include "Engine/UI/TextLabel.h"
 #include "Source/Game/Events/EventShowResourceInfoTooltip.h"
 #include "Source/Game/Logic/EventResourceChanged.h"
+#include "Source/Game/PrefabPath.h"
 #include "Source/Game/UI/Hud/GameHud.h"
 #include "Source/Game/UI/Hud/HudPanels.h"
 #include "Tests/Game/UI/LevelHudFixture.h"
@@ -196,6 +197,16 @@ TEST_F(HudPanelsTest, UnitRowsComeWithCapacityEntriesInTheirOrderAndFollowTheCou
     ASSERT_NE(released, nullptr);
     EXPECT_EQ(Text(*released, "Text"), "2/2");
     EXPECT_EQ(Order<UnitCapacityWidget>(panel), (std::vector<int>{5, 2}));
+}
+
+TEST_F(HudPanelsTest, ARowTemplateThatCannotBeUsedCostsTheRowNotTheWrite) {
+    engine::Resources::RegisterJson(PrefabPath::UI_ResourceWidget,
+                                    {{"name", "ResourceWidget"}, {"components", Json::array({Box(0, 0, 10, 10)})}});
+    GameHud& hud = ShowHud();
+    EXPECT_NO_THROW(Level().Resources.Set(ResourceType::Water, 4));
+    EXPECT_EQ(Resources(hud).Row(ResourceType::Water), nullptr);
+    EXPECT_EQ(Level().Resources.Get(ResourceType::Water), 4);
+    EXPECT_TRUE(Logs().Contains(engine::LogLevel::Error, "The HUD cannot show a resource row"));
 }
 
 }  // namespace

@@ -1,10 +1,11 @@
 #include "Source/Game/UI/Hud/HudPanels.h"
 
-#include <algorithm>
+#include <exception>
 #include <string>
 
 #include <fmt/format.h>
 
+#include "Engine/Core/Log.h"
 #include "Engine/Scene/ComponentRegistry.h"
 #include "Engine/Scene/FieldVisitor.h"
 #include "Engine/Scene/SceneObject.h"
@@ -38,6 +39,18 @@ std::string ResourceIcon(ResourceType type) {
 std::string UnitIcon(UnitType type) {
     engine::Ref<IconsSettings> icons = Get::Settings().IconsSettings();
     return icons ? FirstIcon(icons->UnitIcons, type) : std::string();
+}
+
+// A row from the panel's pool; nullptr (logged) when its template cannot be used, so that a missing
+// template costs the row and never the write to the level's state that asked for it.
+template <class T>
+T* TakeRow(ViewPool<T>& pool, const char* kind) {
+    try {
+        return pool.GetView(true);
+    } catch (const std::exception& e) {
+        engine::Log::Error(fmt::format("The HUD cannot show a {} row: {}", kind, e.what()));
+        return nullptr;
+    }
 }
 
 }  // namespace
@@ -159,7 +172,10 @@ void ResourcesPanel::OnKeyModified(const ResourceType& type, const int64_t& valu
     }
     ResourceWidget* row = Row(type);
     if (!row) {
-        row = _pool->GetView(true);
+        row = TakeRow(*_pool, "resource");
+        if (!row) {
+            return;
+        }
         row->Init(type);
         _widgets[type] = row;
     }
@@ -188,7 +204,10 @@ void ResourcesPanel::OnResourceChanged(const EventResourceChanged& event) {
     if (!row) {
         return;
     }
-    ResourceIncomeEffect* effect = _incomeEffectPool->GetView(true);
+    ResourceIncomeEffect* effect = TakeRow(*_incomeEffectPool, "gain");
+    if (!effect) {
+        return;
+    }
     ViewPool<ResourceIncomeEffect>* pool = _incomeEffectPool.get();
     engine::Ref<ResourcesPanel> self(this);
     engine::Ref<ResourceIncomeEffect> taken(effect);
@@ -287,7 +306,10 @@ void UnitsPanel::OnKeyModified(const UnitType& type, const int32_t&) {
     if (Row(type)) {
         return;
     }
-    UnitCapacityWidget* row = _pool->GetView(true);
+    UnitCapacityWidget* row = TakeRow(*_pool, "unit");
+    if (!row) {
+        return;
+    }
     row->Init(type);
     _widgets[type] = row;
 }
