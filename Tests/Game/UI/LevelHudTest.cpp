@@ -175,8 +175,13 @@ TEST_F(GameHudTest, ItsButtonsAskThePauseTheFightAndTheRotationOnTheViewBus) {
 
 TEST_F(GameHudTest, TheNotEnoughResourcesTooltipFollowsItsEventButNotDuringATutorial) {
     GameHud& hud = ShowHud();
+    ShowHud();  // shown again while open: still one subscription
     ViewEventBus::Publish(EventActivateNotEnoughResourcesTooltip(true));
     EXPECT_TRUE(Shown(hud, "NotEnoughResourcesTooltip"));
+    hud.Hide();
+    ViewEventBus::Publish(EventActivateNotEnoughResourcesTooltip(false));
+    EXPECT_TRUE(Shown(hud, "NotEnoughResourcesTooltip"));  // hidden, it hears nothing
+    ShowHud();
     ViewEventBus::Publish(EventActivateNotEnoughResourcesTooltip(false));
     EXPECT_FALSE(Shown(hud, "NotEnoughResourcesTooltip"));
     Get::TutorialVars().IsTutorialActive.SetValue(true);

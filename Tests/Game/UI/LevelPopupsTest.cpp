@@ -279,6 +279,11 @@ TEST_F(LevelPopupsTest, ThePauseListsTheActivePowerUpsInOrderAndClosesTheInfoPop
     EXPECT_EQ(std::any_cast<std::string>(holder.GetChild(0).GetComponent<PauseListProbe>()->Given), "first");
     EXPECT_EQ(std::any_cast<std::string>(holder.GetChild(1).GetComponent<PauseListProbe>()->Given), "second");
 
+    // A second request while it is open lists nothing twice.
+    Show<LevelPausePopup>(PopupType::LevelPausePopup, args);
+    EXPECT_EQ(holder.ChildCount(), 2u);
+    EXPECT_EQ(pause.ButtonCount(), 2u);
+
     Manager().ShowPopup(PopupType::PowerUpInfoPopup);
     pause.Hide();
     EXPECT_TRUE(Popup<PauseInfoProbe>(PopupType::PowerUpInfoPopup).IsClosedOrClosing());

@@ -68,7 +68,11 @@ void GameHud::CreationStep() {
 }
 
 void GameHud::OnShow(const std::any& args) {
+    const bool wasOpen = State() == UIElementState::Opened;
     AbstractPopupBase::OnShow(args);
+    if (wasOpen) {
+        return;
+    }
     Listen(true);
     engine::Ref<GameHud> self(this);
     SubscribeOnView<EventActivateNotEnoughResourcesTooltip>(

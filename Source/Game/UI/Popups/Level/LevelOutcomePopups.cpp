@@ -105,7 +105,12 @@ void LevelLosePopup::MapButtonClickCallbacks() {
 }
 
 void LevelLosePopup::OnShow(const std::any& args) {
+    // Shown again while open: the list is already there.
+    const bool wasOpen = State() == UIElementState::Opened;
     AbstractPopupBase::OnShow(args);
+    if (wasOpen) {
+        return;
+    }
     if (!_pool) {
         _pool = std::make_unique<ViewPool<ResourceAdBonusWidget>>(_bonusResourceLayout.Get(),
                                                                   PrefabPath::UI_ResourceAdBonusWidget);
@@ -265,8 +270,13 @@ void LevelPausePopup::MapButtonClickCallbacks() {
 }
 
 void LevelPausePopup::OnShow(const std::any& args) {
+    const bool wasOpen = State() == UIElementState::Opened;
     AbstractPopupBase::OnShow(args);
     Get::LevelViewVars().StopMovement(BlockerId);
+    // Shown again while open (a second press of the pause button): the list is already there.
+    if (wasOpen) {
+        return;
+    }
     if (!_pool) {
         _pool = std::make_unique<ViewPool<AbstractBaseViewUI>>(_holder.Get(), PrefabPath::UI_PowerUpInfoButton);
     }
