@@ -218,9 +218,12 @@ TEST_F(HudControlsTest, TheCameraAndThePanelMoveInTheSettingsDuration) {
     Step(12);  // past 0.2 s
     EXPECT_NEAR(Cam().GetTransform().Position().z, 6, 1e-4);
     EXPECT_NEAR(panel.Panel()->AnchoredPosition3D().y, panel.BattlePosition().y, 1e-4);
+    // The panel is interface: it slides home also while the level stands still.
+    engine::Time::SetTimeScale(0);
     panel.MoveToDefaultPosition();
     EXPECT_TRUE(Child(hud, "Panel/BottomPanel/CardsHolder").ActiveSelf());
     Step(15);
+    engine::Time::SetTimeScale(1);
     EXPECT_NEAR(panel.Panel()->AnchoredPosition3D().y, panel.DefaultPosition().y, 1e-4);
     panel.SetBattleState();
     EXPECT_NEAR(panel.Panel()->AnchoredPosition3D().y, panel.BattlePosition().y, 1e-4);

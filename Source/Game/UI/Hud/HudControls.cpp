@@ -43,8 +43,9 @@ void HudBottomPanelAnimation::MovePanel(engine::Vector3 target) {
         return;
     }
     _panelTween.Kill();
+    // An interface move: it plays on real time, also while the level is paused.
     _panelTween = engine::Tweens::AnchorPos3D(*panel, target, MoveDuration());
-    _panelTween.SetEase(MoveEase()).SetTarget(panel);
+    _panelTween.SetEase(MoveEase()).SetUpdate(true).SetTarget(panel);
 }
 
 void HudBottomPanelAnimation::MoveToDefaultPosition() {

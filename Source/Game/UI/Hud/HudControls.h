@@ -20,7 +20,7 @@ namespace game {
 // The level HUD's bottom panel, which slides between its preparation and battle places, and the level
 // camera's framing that goes with it: the grid is shown at the screen height of the focus marker, which
 // rides with the panel in battle. Moves take GameplaySettings' BattleCameraMoveDuration and
-// BattleCameraMoveEase on game time.
+// BattleCameraMoveEase: the panel's on real time, as every interface tween, the camera's on game time.
 class HudBottomPanelAnimation : public engine::Component {
 public:
     // Preparation and the power-up shop begin: the panel slides home, the cards show at once.
