@@ -111,11 +111,14 @@ struct PopupShape {
 // templates of the probes above on disk under Popups/.
 class PopupTest : public zktest::UiTest {
 protected:
-    PopupTest() {
+    PopupTest() : PopupTest(std::vector<ServiceRegistration>{}) {}
+    // With these services started too.
+    explicit PopupTest(std::vector<ServiceRegistration> services) {
         engine::SceneManager::Register("Loading", [](engine::Scene&) {
             engine::SceneObject::Create("ServiceTicker")->AddComponent<ServiceTicker>();
         });
-        _registry = {ZK_SERVICE(InputService)};
+        _registry = std::move(services);
+        _registry.push_back(ZK_SERVICE(InputService));
         engine::Application::SetEntryHook([this] { ServiceLocator::Init(_registry); });
         App().Boot("Loading");
 
