@@ -12,6 +12,7 @@
 #include "Source/Game/Buildings/Building.h"
 #include "Source/Game/Buildings/BuildingCardOrigin.h"
 #include "Source/Game/Buildings/BuildingKinds.h"
+#include "Source/Game/Buildings/BuildingPlacement.h"
 #include "Source/Game/Buildings/BuildingView.h"
 #include "Source/Game/Buildings/EventActivateBuildingTooltip.h"
 #include "Source/Game/Buildings/EventActivateNotEnoughResourcesTooltip.h"
@@ -185,26 +186,7 @@ void BuildingsManager::ResumeFromLevelModel(const LevelModel& model) {
             continue;
         }
         building->SetCurrentView(view);
-        building->SetCurrentCell(cell);
-        LogicRef<Cell> cellRef(cell);
-        LogicRef<Building> buildingRef(building);
-        building->OnNextDestroy.Add([cellRef, buildingRef] {
-            auto& list = Get::LevelViewVars().BuildingsOnLevel;
-            std::erase_if(list, [&](const LogicRef<Building>& item) { return item == buildingRef; });
-            if (Cell* freed = cellRef.Get(); freed && freed->ViewOrigin) {
-                freed->ViewOrigin->HasBuilding.SetValue(false);
-            }
-        });
-        cell->ViewOrigin->HasBuilding.SetValue(true);
-        level.BuildingsOnLevel.emplace_back(building);
-        view->SetOpacity(1.0f);
-        if (GridCellView* cellView = cell->CurrentView.Get()) {
-            view->SetParent(&cellView->GetTransform());
-        }
-        view->SetLocalPosition(engine::Vector3::Zero());
-        EventBuildingConstructed event;
-        event.Building = building;
-        ViewEventBus::Publish(event);
+        PutBuildingOnCell(*building, *cell);
     }
     for (const auto& [type, count] : model.BuildingCards) {
         AppendCard(type, count);
@@ -304,7 +286,12 @@ void BuildingsManager::OnBuildingConstructed(const EventBuildingConstructed& e) 
     if (found == cards.end()) {
         return;
     }
+    // The card that was swiped, when it is of this type; the first of the type otherwise.
     std::shared_ptr<BuildingCardOrigin> card = *found;
+    if (_placementCard && _placementCard->Type == type &&
+        std::find(cards.begin(), cards.end(), _placementCard) != cards.end()) {
+        card = _placementCard;
+    }
     card->Count.SetValue(card->Count.Value() - 1);
     if (card->Count.Value() <= 0) {
         std::erase(cards, card);
@@ -388,17 +375,13 @@ Building* BuildingsManager::StartPlacementFromCard(const std::shared_ptr<Buildin
         _placementCard->IsBeingDragged.SetValue(false);
     }
     _placementCard = card;
-    view->OnDragEnded.Add(Action<DraggableItemView*>::Bind<&BuildingsManager::OnPlacementDragEnded>(this));
     EventRequestTryDragItem request;
     request.ItemView = engine::Ref<DraggableItemView>(view);
     ViewEventBus::Publish(request);
     return building;
 }
 
-void BuildingsManager::OnPlacementDragEnded(DraggableItemView* item) {
-    if (item) {
-        item->OnDragEnded.Remove(Action<DraggableItemView*>::Bind<&BuildingsManager::OnPlacementDragEnded>(this));
-    }
+void BuildingsManager::EndPlacement() {
     if (_placementCard) {
         _placementCard->IsBeingDragged.SetValue(false);
         _placementCard.reset();

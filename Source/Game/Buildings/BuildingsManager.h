@@ -69,8 +69,13 @@ public:
     // Starts the placement from a card as the preparation phase does when a card is swiped: an
     // unaffordable or spent card only shows the not-enough-resources tooltip; otherwise the card is marked
     // dragged, the building and its transparent view are made at the ground point, become the dragged
-    // building, and their drag is asked for. Returns the building, or nullptr.
+    // building, and their drag is asked for. Returns the building, or nullptr. The building drag handler
+    // ends the placement when the drag ends.
     Building* StartPlacementFromCard(const std::shared_ptr<BuildingCardOrigin>& card, engine::Vector3 groundPoint);
+    // The card of the placement in progress; none between placements.
+    const std::shared_ptr<BuildingCardOrigin>& PlacementCard() const { return _placementCard; }
+    // The placement's drag is over (placed or thrown away): its card is no longer dragged.
+    void EndPlacement();
     // Lets go of a building that was never placed (a cancelled placement).
     void DiscardBuilding(Building* building);
     // Lets go of every destroyed building.
@@ -89,7 +94,6 @@ private:
     void OnPointerDownOnBuildingCard(const EventPointerDownOnBuildingCard& e);
     void OnShowResourceInfoTooltip(const EventShowResourceInfoTooltip& e);
     void OnShowCurrencyInfoTooltip(const EventShowCurrencyInfoTooltip& e);
-    void OnPlacementDragEnded(DraggableItemView* item);
     void AppendCard(BuildingType type, int32_t count);
     void Unhook();
     static const BuildingEconomy* FindEconomy(BuildingType type);
