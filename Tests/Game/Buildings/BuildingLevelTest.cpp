@@ -14,6 +14,7 @@
 #include "Source/Game/Buildings/EventVerticalSwipeOnCard.h"
 #include "Source/Game/Logic/Drag/DragManager.h"
 #include "Source/Game/Logic/Grid/GridCellView.h"
+#include "Source/Game/UI/Buildings/BuildingUIWidget.h"
 #include "Tests/Support/BuildingWorld.h"
 
 namespace {
@@ -41,6 +42,17 @@ protected:
             game::DragManager::GetWorldPointOnPlane(engine::Input::MousePosition(), ground);
             Buildings().StartPlacementFromCard(e.CardOrigin, ground);
         });
+    }
+
+    // The overlay bound to the origin, among the views handed out.
+    static game::BuildingUIWidget* OverlayOf(const game::BuildingViewOrigin& origin) {
+        for (const auto& [index, view] : game::ViewGenerator::ActiveViews()) {
+            auto* widget = dynamic_cast<game::BuildingUIWidget*>(view.Get());
+            if (widget && widget->Origin() == &origin) {
+                return widget;
+            }
+        }
+        return nullptr;
     }
 
     static Vector3 ScreenOf(Vector3 world) { return engine::Camera::Main()->WorldToScreenPoint(world); }
@@ -80,6 +92,9 @@ TEST_F(BuildingLevelTest, ASwipedCardBuildsOnAFreeZoneCellProducesAndEndsAtCapac
     EXPECT_EQ(well->Count.Value(), cards - 1);
     EXPECT_TRUE(building->ViewOrigin().IsWorking.Value());
     EXPECT_EQ(building->ViewOrigin().Capacity.Value(), 12);
+    game::BuildingUIWidget* overlay = OverlayOf(building->ViewOrigin());
+    ASSERT_NE(overlay, nullptr) << "overlay shown";
+    EXPECT_EQ(overlay->Target(), &view->GetTransform());
 
     // 12 water at 2 every 3 s: the well is empty after 18 s and ends.
     App().RunFor(9.05);
@@ -92,6 +107,7 @@ TEST_F(BuildingLevelTest, ASwipedCardBuildsOnAFreeZoneCellProducesAndEndsAtCapac
     EXPECT_FALSE(CellAt(0, 0).ViewOrigin->HasBuilding.Value());
     EXPECT_FALSE(view->IsActive()) << "its view is back in the pool";
     EXPECT_EQ(game::ViewGenerator::FindActiveView(view->Index()), nullptr);
+    EXPECT_FALSE(overlay->IsActive()) << "and so is its overlay";
 }
 
 }  // namespace
