@@ -5,10 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Resources/Templates.h"
+#include "Engine/Scene/Instantiate.h"
 #include "Engine/Scene/RectTransform.h"
-#include "Engine/UI/PointerEventData.h"
 #include "Engine/Scene/SceneObject.h"
+#include "Engine/UI/Button.h"
 #include "Engine/UI/Image.h"
+#include "Engine/UI/PointerEventData.h"
 #include "Engine/UI/TextLabel.h"
 #include "Source/Core/Events/ViewEventBus.h"
 #include "Source/Core/Pools/ViewGenerator.h"
@@ -18,17 +21,19 @@
 #include "Source/Game/Buildings/EventPointerDownOnBuildingCard.h"
 #include "Source/Game/Get.h"
 #include "Source/Game/LevelViewVars.h"
+#include "Source/Game/Logic/ActivationZone/ActivationZoneUpgradeOrigin.h"
+#include "Source/Game/Logic/ActivationZone/EventRequestTryUpgradeZone.h"
 #include "Source/Game/PrefabPath.h"
 #include "Source/Game/TutorialCommonVars.h"
+#include "Source/Game/UI/Buildings/ActivationZoneUpgradeItemView.h"
 #include "Source/Game/UI/Buildings/BuildingCardWidget.h"
 #include "Source/Game/UI/Buildings/BuildingCardsPanel.h"
 #include "Source/Game/UI/Buildings/BuildingInfoTooltip.h"
 #include "Source/Game/UI/Buildings/BuildingUIWidget.h"
 #include "Source/Game/UI/Buildings/CurrencyCostWidget.h"
 #include "Source/Game/UI/Buildings/ResourceCostWidget.h"
+#include "Source/Game/UI/Buttons/ExtendedButton.h"
 #include "Source/Game/ViewVars.h"
-#include "Engine/Resources/Templates.h"
-#include "Engine/Scene/Instantiate.h"
 #include "Tests/Support/FieldWorld.h"
 
 namespace {
@@ -260,6 +265,71 @@ TEST_F(BuildingWidgetsTest, ASecondPressOnTheSameCardClosesTheTooltipAndAnotherS
     game::Get::TutorialVars().IsTutorialActive.SetValue(true);
     show("Well", false);
     EXPECT_FALSE(view.IsShown()) << "not while a tutorial runs";
+}
+
+
+
+game::BuildingResourceData Price(game::BuildingProductionType type, const char* p1, int32_t amount) {
+    game::BuildingResourceData entry;
+    entry.Type = type;
+    entry.P1 = p1;
+    entry.Amount = amount;
+    return entry;
+}
+
+TEST_F(BuildingWidgetsTest, ALockedAffordableTierShowsItsLockAndStillAsksForTheUpgrade) {
+    game::ActivationZoneEconomy economy;
+    economy.Tier = 2;
+    economy.Price = {Price(BuildingProductionType::Resource, "Wood", 8),
+                     Price(BuildingProductionType::Currency, "Soft", 20),
+                     Price(BuildingProductionType::Unit, "Rooster", 3),
+                     Price(BuildingProductionType::Resource, "Stone", 1)};
+    game::ActivationZoneUpgradeOrigin tier(economy);
+    tier.IsEnoughResources.SetValue(true);
+    tier.IsLock.SetValue(true);
+    auto& row = Take<game::ActivationZoneUpgradeItemView>("Prefabs/UI/ActivationZoneUpgradeItemView");
+    row.Initialize(std::any(&tier));
+
+    EXPECT_EQ(row.PriceLabelCount(), 2u) << "no label for units, a bad name is logged and left out";
+    EXPECT_TRUE(Logs().Contains(LogLevel::Error, "Zone tier 2: the price names no Resource \"Stone\""));
+    EXPECT_TRUE(row.LockState()->ActiveSelf());
+    EXPECT_FALSE(row.Badge()->ActiveSelf());
+    EXPECT_FALSE(row.BuyButton()->IsActiveVisualState());
+
+    int requests = 0;
+    game::ViewEventBus::Subscribe([&](const game::EventRequestTryUpgradeZone& e) { requests += e.Origin.Get() == &tier; });
+    row.BuyButton()->OnClick.Invoke();
+    EXPECT_EQ(requests, 1) << "only affordability is asked";
+    tier.IsEnoughResources.SetValue(false);
+    row.BuyButton()->OnClick.Invoke();
+    EXPECT_EQ(requests, 1);
+
+    tier.IsLock.SetValue(false);
+    tier.IsEnoughResources.SetValue(true);
+    EXPECT_TRUE(row.BuyButton()->IsActiveVisualState());
+    EXPECT_TRUE(row.Badge()->ActiveSelf());
+    row.PlayUnlockAnimation();
+    App().RunFor(1.2);
+    EXPECT_FALSE(row.LockState()->ActiveSelf());
+}
+
+
+
+TEST_F(BuildingWidgetsTest, TheDestroyButtonTurnsDestroyModeOverAndShowsItWhileOn) {
+    auto prototype = engine::Templates::Load("Prefabs/UI/DestroyBuildingButton");
+    ASSERT_TRUE(prototype);
+    auto object = engine::Instantiate(*prototype);
+    auto* button = object->GetComponent<engine::Button>();
+    button->OnClick.Invoke();
+    EXPECT_TRUE(Level().IsDestroyBuildingModeActivated.Value());
+    EXPECT_TRUE(object->Find("ActivatedBG")->ActiveSelf());
+    EXPECT_TRUE(object->Find("Tooltip")->ActiveSelf());
+    button->OnClick.Invoke();
+    EXPECT_FALSE(Level().IsDestroyBuildingModeActivated.Value());
+    EXPECT_FALSE(object->Find("ActivatedBG")->ActiveSelf());
+    object->SetActive(false);
+    Level().IsDestroyBuildingModeActivated.SetValue(true);
+    EXPECT_FALSE(object->Find("ActivatedBG")->ActiveSelf()) << "no listening while disabled";
 }
 
 }  // namespace
