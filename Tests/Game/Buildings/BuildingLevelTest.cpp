@@ -14,7 +14,10 @@
 #include "Source/Game/Buildings/EventVerticalSwipeOnCard.h"
 #include "Source/Game/Logic/Drag/DragManager.h"
 #include "Source/Game/Logic/Grid/GridCellView.h"
+#include "Source/Game/PrefabPath.h"
+#include "Source/Game/UI/Buildings/BuildingCardWidget.h"
 #include "Source/Game/UI/Buildings/BuildingUIWidget.h"
+#include "Source/Game/UI/Pointer/UISwipeDetector.h"
 #include "Tests/Support/BuildingWorld.h"
 
 namespace {
@@ -70,9 +73,10 @@ TEST_F(BuildingLevelTest, ASwipedCardBuildsOnAFreeZoneCellProducesAndEndsAtCapac
     engine::Input::FeedMousePosition({540, 100});
     engine::Input::FeedMouseButton(0, true);
     Step();
-    game::EventVerticalSwipeOnCard swipe;
-    swipe.CardOrigin = well;
-    game::ViewEventBus::Publish(swipe);
+    auto* card = game::ViewGenerator::GetOrCreateItemView<game::BuildingCardWidget>(game::PrefabPath::UI_BuildingCardWidget);
+    ASSERT_NE(card, nullptr);
+    card->Init(well, nullptr);
+    card->GetSceneObject().GetComponent<game::UISwipeDetector>()->OnVerticalSwipe.Invoke(engine::Vector2{0, 1});
     game::Building* building = Level().DraggedBuilding.Get();
     ASSERT_NE(building, nullptr);
     game::BuildingView* view = building->CurrentView();
@@ -90,6 +94,8 @@ TEST_F(BuildingLevelTest, ASwipedCardBuildsOnAFreeZoneCellProducesAndEndsAtCapac
     ASSERT_EQ(Level().BuildingsOnLevel.size(), 1u);
     EXPECT_EQ(Level().BuildingsOnLevel.front().Get(), building);
     EXPECT_EQ(well->Count.Value(), cards - 1);
+    EXPECT_EQ(card->CountText()->Text, "X" + std::to_string(cards - 1));
+    EXPECT_FALSE(card->DraggedOverlay()->ActiveSelf()) << "the card is no longer dragged";
     EXPECT_TRUE(building->ViewOrigin().IsWorking.Value());
     EXPECT_EQ(building->ViewOrigin().Capacity.Value(), 12);
     game::BuildingUIWidget* overlay = OverlayOf(building->ViewOrigin());
