@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Source/Utils/CultureInfo.h"
+#include "Tests/Support/BuildingTables.h"
 #include "Tests/Support/EngineTest.h"
 
 namespace {
@@ -16,14 +17,6 @@ using game::BuildingLevelEconomy;
 using game::BuildingProductionType;
 using game::BuildingResourceData;
 using game::BuildingType;
-
-BuildingResourceData Entry(BuildingProductionType type, std::string p1, int32_t amount) {
-    BuildingResourceData entry;
-    entry.Type = type;
-    entry.P1 = std::move(p1);
-    entry.Amount = amount;
-    return entry;
-}
 
 BuildingEconomy Economy(BuildingProductionType production, std::string prod, float prodTime, int32_t amount,
                         std::vector<BuildingResourceData> consumption = {}) {
@@ -58,9 +51,9 @@ class BuildingDescriptionTest : public BuildingEconomyTest, public testing::With
 TEST_P(BuildingDescriptionTest, TheProductionTextKeepsItsBlanksAndOneDecimal) {
     ASSERT_TRUE(game::CultureInfo::SetCurrent(GetParam().Culture));
     BuildingEconomy economy = Economy(GetParam().Production, GetParam().Prod, GetParam().ProdTime, 2,
-                                      {Entry(BuildingProductionType::Resource, "Water", 3),
-                                       Entry(BuildingProductionType::Currency, "Soft", 9),
-                                       Entry(BuildingProductionType::Resource, "Wood", 1)});
+                                      {zktest::CostEntry(BuildingProductionType::Resource, "Water", 3),
+                                       zktest::CostEntry(BuildingProductionType::Currency, "Soft", 9),
+                                       zktest::CostEntry(BuildingProductionType::Resource, "Wood", 1)});
     economy.ResolveNames();
     EXPECT_EQ(economy.GetProductionDescription(1), GetParam().Expected);
     EXPECT_EQ(economy.GetProductionDescription(2), "") << "no row, no text";
@@ -116,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         TableErrorCase{"ValidRows",
                        Economy(BuildingProductionType::Resource, "Water", 1.0f, 1,
-                               {Entry(BuildingProductionType::Resource, "2", 1)}),
+                               {zktest::CostEntry(BuildingProductionType::Resource, "2", 1)}),
                        0, ""},
         TableErrorCase{"ProductOfAnotherKind", Economy(BuildingProductionType::Unit, "Water", 1.0f, 1), 1,
                        "product \"Water\" of building: Test does not parse as a Unit"},
@@ -124,12 +117,12 @@ INSTANTIATE_TEST_SUITE_P(
                        "product \"water\""},
         TableErrorCase{"UnknownConsumption",
                        Economy(BuildingProductionType::Resource, "Water", 1.0f, 1,
-                               {Entry(BuildingProductionType::Currency, "Gems", 1)}),
+                               {zktest::CostEntry(BuildingProductionType::Currency, "Gems", 1)}),
                        1, "\"Gems\" in ConsumptionData of building: Test level: 1 names no currency"},
         TableErrorCase{"UnknownConstruction",
                        With(Economy(BuildingProductionType::Resource, "Water", 1.0f, 1),
                             [](BuildingEconomy& e) {
-                                e.Levels[0].ConstructionData = {Entry(BuildingProductionType::Resource, "Stone", 2)};
+                                e.Levels[0].ConstructionData = {zktest::CostEntry(BuildingProductionType::Resource, "Stone", 2)};
                             }),
                        1, "\"Stone\" in ConstructionData"},
         TableErrorCase{"NegativeCycleTime", Economy(BuildingProductionType::Resource, "Water", -2.0f, 1), 1,
@@ -142,8 +135,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(BuildingEconomyTest, ResolvedEntriesCarryTheMemberNumber) {
     BuildingEconomy economy = Economy(BuildingProductionType::Resource, "Wood", 1.0f, 1,
-                                      {Entry(BuildingProductionType::Resource, "Iron", 1),
-                                       Entry(BuildingProductionType::Unit, "Rooster", 1)});
+                                      {zktest::CostEntry(BuildingProductionType::Resource, "Iron", 1),
+                                       zktest::CostEntry(BuildingProductionType::Unit, "Rooster", 1)});
     economy.ResolveNames();
     EXPECT_EQ(economy.ProductValue, 2);
     EXPECT_EQ(economy.Levels[0].ConsumptionData[0].P1Value, 3);

@@ -15,6 +15,7 @@
 #include "Source/Game/Logic/CurrencySystem.h"
 #include "Source/Game/Logic/ResourceSystem.h"
 #include "Source/Game/ViewVars.h"
+#include "Tests/Support/BuildingTables.h"
 #include "Tests/Support/FieldWorld.h"
 
 namespace {
@@ -42,14 +43,6 @@ BuildingLevelEconomy Row(int32_t level, int32_t capacity, float prodTime, std::s
     row.ProdAmount = amount;
     row.ConsumptionData = std::move(consumption);
     return row;
-}
-
-BuildingResourceData Entry(BuildingProductionType type, std::string p1, int32_t amount) {
-    BuildingResourceData entry;
-    entry.Type = type;
-    entry.P1 = std::move(p1);
-    entry.Amount = amount;
-    return entry;
 }
 
 BuildingEconomy Economy(BuildingType type, BuildingProductionType production, std::vector<BuildingLevelEconomy> rows) {
@@ -155,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(BuildingProductionTest, AResourceShortfallFreezesProgressAndTheCostIsPaidAtTheCycleEnd) {
     const BuildingEconomy economy =
         Economy(BuildingType::ChickenCoop, BuildingProductionType::Resource,
-                {Row(1, -1, 2.0f, "Wood", 1, {Entry(BuildingProductionType::Resource, "Water", 2)})});
+                {Row(1, -1, 2.0f, "Wood", 1, {zktest::CostEntry(BuildingProductionType::Resource, "Water", 2)})});
     auto mill = Make<game::ResourceBuilding>(economy);
     auto& origin = mill->ViewOrigin();
 
@@ -185,7 +178,7 @@ TEST_F(BuildingProductionTest, CurrencyConsumptionIsPaidButNotShownAsACost) {
     const BuildingEconomy economy = Economy(
         BuildingType::IronMine, BuildingProductionType::Resource,
         {Row(1, -1, 1.0f, "Iron", 1,
-             {Entry(BuildingProductionType::Currency, "Soft", 5), Entry(BuildingProductionType::Resource, "Wood", 1)})});
+             {zktest::CostEntry(BuildingProductionType::Currency, "Soft", 5), zktest::CostEntry(BuildingProductionType::Resource, "Wood", 1)})});
     auto mine = Make<game::ResourceBuilding>(economy);
     EXPECT_EQ(mine->ViewOrigin().ProductionCostData.Count(), 1u);
     EXPECT_EQ(mine->ViewOrigin().ProductionCostData.At(ResourceType::Wood), 1);

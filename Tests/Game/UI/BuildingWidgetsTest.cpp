@@ -34,6 +34,7 @@
 #include "Source/Game/UI/Buildings/ResourceCostWidget.h"
 #include "Source/Game/UI/Buttons/ExtendedButton.h"
 #include "Source/Game/ViewVars.h"
+#include "Tests/Support/BuildingTables.h"
 #include "Tests/Support/FieldWorld.h"
 
 namespace {
@@ -269,21 +270,13 @@ TEST_F(BuildingWidgetsTest, ASecondPressOnTheSameCardClosesTheTooltipAndAnotherS
 
 
 
-game::BuildingResourceData Price(game::BuildingProductionType type, const char* p1, int32_t amount) {
-    game::BuildingResourceData entry;
-    entry.Type = type;
-    entry.P1 = p1;
-    entry.Amount = amount;
-    return entry;
-}
-
 TEST_F(BuildingWidgetsTest, ALockedAffordableTierShowsItsLockAndStillAsksForTheUpgrade) {
     game::ActivationZoneEconomy economy;
     economy.Tier = 2;
-    economy.Price = {Price(BuildingProductionType::Resource, "Wood", 8),
-                     Price(BuildingProductionType::Currency, "Soft", 20),
-                     Price(BuildingProductionType::Unit, "Rooster", 3),
-                     Price(BuildingProductionType::Resource, "Stone", 1)};
+    economy.Price = {zktest::CostEntry(BuildingProductionType::Resource, "Wood", 8),
+                     zktest::CostEntry(BuildingProductionType::Currency, "Soft", 20),
+                     zktest::CostEntry(BuildingProductionType::Unit, "Rooster", 3),
+                     zktest::CostEntry(BuildingProductionType::Resource, "Stone", 1)};
     game::ActivationZoneUpgradeOrigin tier(economy);
     tier.IsEnoughResources.SetValue(true);
     tier.IsLock.SetValue(true);
