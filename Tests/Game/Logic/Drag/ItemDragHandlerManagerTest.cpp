@@ -4,10 +4,20 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "Engine/Input/Input.h"
+#include "Engine/Physics/Layers.h"
+#include "Engine/Scene/RectTransform.h"
 #include "Engine/Scene/Transform.h"
+#include "Engine/UI/Canvas.h"
+#include "Engine/UI/Image.h"
 #include "Source/Core/Events/ViewEventBus.h"
+#include "Source/Game/Buildings/Building.h"
+#include "Source/Game/Buildings/BuildingCardOrigin.h"
+#include "Source/Game/Buildings/BuildingView.h"
+#include "Source/Game/Buildings/EventActivateBuildingTooltip.h"
 #include "Source/Game/Input/EventDragStarted.h"
 #include "Source/Game/Logic/ActivationZone/ActivationZoneView.h"
 #include "Source/Game/Logic/Drag/ActivationZoneDragHandler.h"
@@ -15,6 +25,7 @@
 #include "Source/Game/Logic/Drag/EventActivationZoneDragState.h"
 #include "Source/Game/Logic/Grid/Cell.h"
 #include "Tests/Support/BuildingWorld.h"
+#include "Tests/Support/MathAssertions.h"
 
 namespace {
 
@@ -78,6 +89,46 @@ TEST_F(ItemDragHandlerManagerTest, AnItemNoHandlerTakesStartsNothing) {
     EXPECT_EQ(Handlers().Handlers().size(), 2u);
     Handlers().Init();
     EXPECT_EQ(Handlers().Handlers().size(), 2u) << "filled once";
+}
+
+
+
+TEST_F(ItemDragHandlerManagerTest, AZoneDragBegunOverTheInterfaceDoesNothing) {
+    auto canvas = engine::SceneObject::CreateWithRect("Canvas");
+    canvas->AddComponent<engine::Canvas>();
+    auto button = engine::SceneObject::CreateWithRect("Button", &*canvas);
+    auto& rect = dynamic_cast<engine::RectTransform&>(button->GetTransform());
+    rect.SetAnchorMin({0, 0});
+    rect.SetAnchorMax({1, 1});
+    rect.SetSizeDelta({0, 0});
+    button->AddComponent<engine::Image>();
+    button->SetLayer(engine::Layers::NameToLayer("UI"));
+    engine::Input::FeedMousePosition({540, 960});
+    Step();
+    game::ActivationZoneView& zone = *Zone().View();
+    StartDragOf(zone);
+    zone.GetTransform().SetPosition({3, 0, 3});
+    zone.OnDragged.Invoke(&zone, Vector3{3, 0, 3});
+    zone.OnDragEnded.Invoke(&zone);
+    EXPECT_TRUE(States.empty());
+    EXPECT_TRUE(AvatarDrag.empty());
+    EXPECT_TRUE(zktest::NearVector(zone.GetTransform().Position(), {3, 0, 3}, 1e-6f)) << "not snapped: no zone drag ran";
+}
+
+TEST_F(ItemDragHandlerManagerTest, ABuildingDragShowsItsTooltipUntilItEnds) {
+    Buildings().CreateBuildingCards({{game::BuildingType::Sawmill, 1}});
+    Resources().ModifyResource(game::ResourceType::Water, 4);
+    game::Building* building = Buildings().StartPlacementFromCard(Level().BuildingCards.Value()->front(), {});
+    ASSERT_NE(building, nullptr);
+    std::vector<std::string> tooltips;
+    game::ViewEventBus::Subscribe([&](const game::EventActivateBuildingTooltip& e) {
+        tooltips.push_back(e.Data ? e.Data->ProduceText + (e.ForceShow ? " forced" : "") : "hidden");
+    });
+    game::BuildingView& view = *building->CurrentView();
+    StartDragOf(view);
+    EXPECT_EQ(Handlers().CurrentHandler(), Handlers().Handlers().at(1).get());
+    view.OnDragEnded.Invoke(&view);
+    EXPECT_THAT(tooltips, ElementsAre("Cuts wood <sprite=5> forced", "hidden"));
 }
 
 }  // namespace
