@@ -75,8 +75,11 @@ std::shared_ptr<Table> RemoteOrBuiltIn(const std::string& text, const char* fiel
 }  // namespace
 
 std::shared_ptr<GameEconomy> EconomyUtils::GetGameEconomy() {
-    return RemoteOrBuiltIn(engine::PublisherSdk::Current()->GetGameConfig().GameEconomy, "GameEconomy",
-                           &GameEconomyFile::GameEconomy);
+    auto table = RemoteOrBuiltIn(engine::PublisherSdk::Current()->GetGameConfig().GameEconomy, "GameEconomy",
+                                 &GameEconomyFile::GameEconomy);
+    // The buildings' text names are read here, once; a name that does not parse is reported now.
+    ResolveBuildingNames(table->Buildings);
+    return table;
 }
 
 std::shared_ptr<LevelsEconomy> EconomyUtils::GetLevelsEconomy() {

@@ -62,4 +62,9 @@ void PopupFront::BindWorldCanvasToMainCamera() {
     }
 }
 
+engine::Transform* PopupFront::WorldWidgetsContainer() {
+    PopupManager* manager = Manager();
+    return manager ? manager->WorldWidgetsContainer.Get() : nullptr;
+}
+
 }  // namespace game

@@ -4,6 +4,10 @@
 
 #include "Source/Game/UI/PopupType.h"
 
+namespace engine {
+class Transform;
+}
+
 namespace game {
 
 // The flow's way to the popup manager, which stands in the interface band above it: the stages show and hide
@@ -22,6 +26,9 @@ public:
     static void CloseAllEscapablePopups();
     // The world-space popup layer is seen through the current main camera from now on.
     static void BindWorldCanvasToMainCamera();
+    // The container of the world widgets that follow level objects (building overlays); nullptr without a
+    // popup manager.
+    static engine::Transform* WorldWidgetsContainer();
 };
 
 }  // namespace game

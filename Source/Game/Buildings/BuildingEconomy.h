@@ -2,6 +2,7 @@
 // layer: leaf
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,25 @@ public:
     std::string Description;
     std::vector<BuildingLevelEconomy> Levels;
 
+    // Not saved; filled by ResolveNames. The number of the product the first level row's Prod names (a
+    // ResourceType, UnitType or CurrencyType by the production type); nothing when it names none.
+    std::optional<int32_t> ProductValue;
+    bool NamesResolved = false;
+
+    // Reads the text names of the rows once, when the table loads: the product and the P1 of every
+    // consumption and construction entry. Each name that does not parse, each row whose ProdTime is not
+    // above 0 and a building without rows is logged as a table error. Returns the number of errors.
+    int ResolveNames();
+
+    // "<sprite=N>" with the product's glyph number; empty when the product does not parse.
+    std::string GetProductionIcon() const;
+    // The description, one blank and the product icon.
+    std::string GetDescription() const;
+    // The yield (and for a unit building what a unit costs) of the row with that level; empty without one.
+    std::string GetProductionDescription(int32_t level) const;
+    // The row with that level; nullptr when there is none.
+    const BuildingLevelEconomy* FindLevel(int32_t level) const;
+
     template <class Io>
     void Members(Io& io) {
         io("Name", Name);
@@ -31,5 +51,10 @@ public:
         io("Levels", Levels);
     }
 };
+
+// The first record of the list with that type; nullptr when there is none.
+const BuildingEconomy* FindBuildingEconomy(const std::vector<BuildingEconomy>& buildings, BuildingType type);
+// ResolveNames on every record not yet resolved; returns the number of errors.
+int ResolveBuildingNames(std::vector<BuildingEconomy>& buildings);
 
 }  // namespace game

@@ -2,6 +2,7 @@
 // layer: leaf
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "Source/Game/Logic/BuildingProductionType.h"
@@ -15,6 +16,10 @@ public:
     BuildingProductionType Type = BuildingProductionType::Resource;
     std::string P1;
     int32_t Amount{};
+
+    // Not saved: the number of the member P1 names, read once when a building table loads
+    // (BuildingEconomy::ResolveNames); nothing before that or when P1 names no member of its kind.
+    std::optional<int32_t> P1Value;
 
     template <class Io>
     void Members(Io& io) {
