@@ -16,10 +16,13 @@
 #include "Source/Game/Get.h"
 #include "Source/Game/Hints/HintClickService.h"
 #include "Source/Game/Input/InputService.h"
+#include "Source/Game/Logic/PowerUps/IPowerUpShopPopup.h"
 #include "Source/Game/TutorialCommonVars.h"
 #include "Source/Game/UI/Effects/EffectOverlayContainer.h"
 #include "Source/Game/UI/PopupTypeNames.h"
 #include "Source/Game/UI/Popups/HintClickWindow.h"
+#include "Source/Game/UI/PowerUps/PowerUpInfoPopup.h"
+#include "Source/Game/UI/PowerUps/PowerUpShopPopup.h"
 #include "Source/Game/UI/ScreenAdaptation/ScreenAutoScaler.h"
 
 namespace game {
@@ -258,6 +261,7 @@ void PopupManager::Init() {}
 void PopupManager::Start() {
     GetInputService();
     BindHintWindow();
+    BindPowerUpPopups();
 }
 
 void PopupManager::BindHintWindow() {
@@ -269,6 +273,18 @@ void PopupManager::BindHintWindow() {
     hints->SetWindowSource([self]() -> IHintClickWindow* {
         PopupManager* manager = self.Get();
         return manager ? manager->GetPopupByType<HintClickWindow>(PopupType::HintClickWindow) : nullptr;
+    });
+}
+
+void PopupManager::BindPowerUpPopups() {
+    engine::Ref<PopupManager> self(this);
+    PowerUpPopupSource::SetShop([self]() -> IPowerUpShopPopup* {
+        PopupManager* manager = self.Get();
+        return manager ? manager->GetPopupByType<PowerUpShopPopup>(PopupType::PowerUpShopPopup) : nullptr;
+    });
+    PowerUpPopupSource::SetInfo([self]() -> IPowerUpInfoPopup* {
+        PopupManager* manager = self.Get();
+        return manager ? manager->GetPopupByType<PowerUpInfoPopup>(PopupType::PowerUpInfoPopup) : nullptr;
     });
 }
 
