@@ -91,6 +91,8 @@ private:
     void BindHintWindow();
     // The power-up manager and the info selection find their popups through here.
     void BindPowerUpPopups();
+    // The activation zone shows its upgrade popup through here.
+    void BindZoneUpgradePopup();
     engine::Transform* WorldCanvasRect();
 
     const std::string _popupFormat = "Popups/{0}";
