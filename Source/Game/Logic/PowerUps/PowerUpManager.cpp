@@ -38,6 +38,10 @@ PowerUpManager::PowerUpManager() = default;
 PowerUpManager::~PowerUpManager() {
     *_alive = false;
     _video.Cancel();
+    if (_listensToCurrencies) {
+        Get::ViewVars().Currencies.UnSubscribe(
+            ObservableDictionary<CurrencyType, int64_t>::Listener::Bind<&PowerUpManager::OnCurrencyChanged>(this));
+    }
 }
 
 const GameEconomy* PowerUpManager::Economy() const {
@@ -88,10 +92,14 @@ void PowerUpManager::Init() {
         _listensToCurrencies = true;
     }
     _activePowerUps.clear();
+    _isShopOpen = false;
 }
 
 void PowerUpManager::Deinit() {
     BaseManager::Deinit();
+    // A video still playing belongs to the level that ends here.
+    _video.Cancel();
+    _video = {};
     if (_listensToCurrencies) {
         Get::ViewVars().Currencies.UnSubscribe(
             ObservableDictionary<CurrencyType, int64_t>::Listener::Bind<&PowerUpManager::OnCurrencyChanged>(this));
@@ -184,12 +192,7 @@ void PowerUpManager::OpenShop() {
         OnShopClosed();
         return;
     }
-    std::weak_ptr<bool> alive = _alive;
-    popup->ShowShop(_lastShopArgs, [this, alive] {
-        if (auto living = alive.lock(); living && *living) {
-            OnShopClosed();
-        }
-    });
+    popup->ShowShop(_lastShopArgs, WhileAlive([this] { OnShopClosed(); }));
 }
 
 void PowerUpManager::OnShopClosed() {
@@ -223,6 +226,29 @@ bool PowerUpManager::IsVideoPending() const {
     return _video.IsPending();
 }
 
+std::function<void()> PowerUpManager::WhileAlive(std::function<void()> action) const {
+    std::weak_ptr<bool> alive = _alive;
+    return [alive, action = std::move(action)] {
+        if (auto living = alive.lock(); living && *living) {
+            action();
+        }
+    };
+}
+
+void PowerUpManager::StartVideo(const std::string& placement, const std::string& what,
+                                std::function<void()> onReward) {
+    // One video at a time: a second tap while one plays must not pay out twice.
+    if (IsVideoPending()) {
+        engine::Log::Info("A rewarded video is playing; the " + what + " by video is ignored");
+        return;
+    }
+    if (!_adsService) {
+        engine::Log::Error("There is no advertising service; no " + what + " by video");
+        return;
+    }
+    _video = _adsService->StartRewardedVideo(placement, WhileAlive(std::move(onReward)));
+}
+
 void PowerUpManager::OnRequestPurchase(const EventRequestPurchasePowerUp& event) {
     PowerUp* powerUp = event.PowerUp.Get();
     if (!IsCurrentOffer(powerUp)) {
@@ -234,21 +260,8 @@ void PowerUpManager::OnRequestPurchase(const EventRequestPurchasePowerUp& event)
         return;
     }
     if (event.UseAd) {
-        if (IsVideoPending()) {
-            engine::Log::Info("A rewarded video is playing; the power-up video request is ignored");
-            return;
-        }
-        if (!_adsService) {
-            engine::Log::Error("There is no advertising service; the power-up can't be bought by video");
-            return;
-        }
-        std::weak_ptr<bool> alive = _alive;
         LogicRef<PowerUp> offer(powerUp);
-        _video = _adsService->StartRewardedVideo(AdPlacements::RV_POWERUP_COSTLY, [this, alive, offer] {
-            if (auto living = alive.lock(); living && *living) {
-                DoPurchase(offer);
-            }
-        });
+        StartVideo(AdPlacements::RV_POWERUP_COSTLY, "power-up purchase", [this, offer] { DoPurchase(offer); });
         return;
     }
     if (!_currencySystem) {
@@ -414,20 +427,7 @@ void PowerUpManager::OnRequestReroll(const EventRequestRerollPowerUps& event) {
         return;
     }
     if (!event.IsScReroll) {
-        if (IsVideoPending()) {
-            engine::Log::Info("A rewarded video is playing; the reroll video request is ignored");
-            return;
-        }
-        if (!_adsService) {
-            engine::Log::Error("There is no advertising service; the power-ups can't be rerolled by video");
-            return;
-        }
-        std::weak_ptr<bool> alive = _alive;
-        _video = _adsService->StartRewardedVideo(AdPlacements::RV_POWERUP_REROLL, [this, alive] {
-            if (auto living = alive.lock(); living && *living) {
-                Reroll();
-            }
-        });
+        StartVideo(AdPlacements::RV_POWERUP_REROLL, "reroll", [this] { Reroll(); });
         return;
     }
     if (_lastShopArgs->ScRerollCount >= _powerUpRerollSCLimit) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <string>
 #include <memory>
 #include <vector>
 
@@ -81,6 +83,9 @@ private:
     void UpdateCanPurchase();
     bool IsCurrentOffer(const PowerUp* powerUp) const;
     bool IsVideoPending() const;
+    // The action, run only while the manager lives (videos and popups may answer after it is gone).
+    std::function<void()> WhileAlive(std::function<void()> action) const;
+    void StartVideo(const std::string& placement, const std::string& what, std::function<void()> onReward);
     int64_t SoftBalance() const;
     const GameEconomy* Economy() const;
     void ReadConstants();

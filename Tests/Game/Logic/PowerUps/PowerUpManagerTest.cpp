@@ -359,3 +359,16 @@ TEST_F(PowerUpManagerTest, ARequestForAnOfferThatARerollReplacedBuysNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PowerUpManagerTest, AVideoStillPlayingWhenTheLevelEndsGrantsNothing) {
+    OpenShop();
+    Buy(Offer(2), true);
+    Manager.Deinit();
+    Step(10);
+    EXPECT_TRUE(Level->Calls.empty());
+    Manager.Init();
+}
+
+}  // namespace
