@@ -77,6 +77,7 @@ TEST_F(ActivationZoneUpgradePopupTest, ItListsTheTiersNotBoughtWithTheirPricesAn
     Popup().Hide();
     Step(30);
     EXPECT_FALSE(Paused());
+    EXPECT_EQ(Logs().Count(engine::LogLevel::Warning), 0u);
     EXPECT_EQ(Logs().Count(engine::LogLevel::Error), 0u);
 }
 

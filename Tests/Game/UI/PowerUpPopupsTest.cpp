@@ -123,6 +123,7 @@ TEST_F(PowerUpPopupsTest, TheCardsShowTheirOffersAndTheShopItsLines) {
     Args->IsScRerollAvailable.SetValue(false);
     EXPECT_FALSE(Shop().SkipRewardHolder()->ActiveSelf());
     EXPECT_FALSE(Shop().ScRerollButton()->GetSceneObject().ActiveSelf());
+    EXPECT_EQ(Logs().Count(engine::LogLevel::Warning), 0u);
     EXPECT_EQ(Logs().Count(engine::LogLevel::Error), 0u);
 }
 
@@ -201,6 +202,8 @@ TEST_F(PowerUpPopupsTest, TheInfoPopupFollowsItsTargetAndHidesAfterItsCloseAnima
     engine::Destroy(target);
     Step(3);
     EXPECT_FALSE(info.IsInfoShown());
+    EXPECT_EQ(Logs().Count(engine::LogLevel::Warning), 0u);
+    EXPECT_EQ(Logs().Count(engine::LogLevel::Error), 0u);
 }
 
 TEST_F(PowerUpPopupsTest, ARewardCardOfLegendaryRarityShowsTheMythicFlameAndAMythicCardDoesNot) {
