@@ -16,10 +16,16 @@
 #include "Source/Game/Get.h"
 #include "Source/Game/Hints/HintClickService.h"
 #include "Source/Game/Input/InputService.h"
+#include "Source/Game/Logic/ActivationZone/ActivationZoneManager.h"
+#include "Source/Game/Logic/ActivationZone/ActivationZoneUpgradeOrigin.h"
+#include "Source/Game/Logic/PowerUps/IPowerUpShopPopup.h"
 #include "Source/Game/TutorialCommonVars.h"
 #include "Source/Game/UI/Effects/EffectOverlayContainer.h"
 #include "Source/Game/UI/PopupTypeNames.h"
 #include "Source/Game/UI/Popups/HintClickWindow.h"
+#include "Source/Game/UI/PowerUps/ActivationZoneUpgradePopup.h"
+#include "Source/Game/UI/PowerUps/PowerUpInfoPopup.h"
+#include "Source/Game/UI/PowerUps/PowerUpShopPopup.h"
 #include "Source/Game/UI/ScreenAdaptation/ScreenAutoScaler.h"
 
 namespace game {
@@ -258,6 +264,8 @@ void PopupManager::Init() {}
 void PopupManager::Start() {
     GetInputService();
     BindHintWindow();
+    BindPowerUpPopups();
+    BindZoneUpgradePopup();
 }
 
 void PopupManager::BindHintWindow() {
@@ -270,6 +278,43 @@ void PopupManager::BindHintWindow() {
         PopupManager* manager = self.Get();
         return manager ? manager->GetPopupByType<HintClickWindow>(PopupType::HintClickWindow) : nullptr;
     });
+}
+
+void PopupManager::BindPowerUpPopups() {
+    engine::Ref<PopupManager> self(this);
+    PowerUpPopupSource::SetShop([self]() -> IPowerUpShopPopup* {
+        PopupManager* manager = self.Get();
+        return manager ? manager->GetPopupByType<PowerUpShopPopup>(PopupType::PowerUpShopPopup) : nullptr;
+    });
+    PowerUpPopupSource::SetInfo([self]() -> IPowerUpInfoPopup* {
+        PopupManager* manager = self.Get();
+        return manager ? manager->GetPopupByType<PowerUpInfoPopup>(PopupType::PowerUpInfoPopup) : nullptr;
+    });
+}
+
+void PopupManager::BindZoneUpgradePopup() {
+    engine::Ref<PopupManager> self(this);
+    ActivationZoneManager::UpgradePopupBinding binding;
+    binding.Show = [self](const ActivationZoneManager::UpgradeOriginList& tiers) {
+        PopupManager* manager = self.Get();
+        if (!manager) {
+            return;
+        }
+        std::vector<LogicRef<ActivationZoneUpgradeOrigin>> list;
+        for (const auto& tier : tiers) {
+            list.emplace_back(tier.get());
+        }
+        manager->ShowPopup(PopupType::ActivationZoneUpgradePopup, std::move(list));
+    };
+    binding.PlayBuyAnimation = [self] {
+        PopupManager* manager = self.Get();
+        auto* popup = manager ? manager->GetPopupByType<ActivationZoneUpgradePopup>(PopupType::ActivationZoneUpgradePopup)
+                              : nullptr;
+        if (popup && popup->IsShowed()) {
+            popup->PlayBuyAnimation();
+        }
+    };
+    ActivationZoneManager::BindUpgradePopup(std::move(binding));
 }
 
 void PopupManager::Update() {

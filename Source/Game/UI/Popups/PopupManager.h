@@ -89,6 +89,10 @@ private:
     InputService* GetInputService();
     // Gives the hint service its marker window: this manager's popup of type HintClickWindow.
     void BindHintWindow();
+    // The power-up manager and the info selection find their popups through here.
+    void BindPowerUpPopups();
+    // The activation zone shows its upgrade popup through here.
+    void BindZoneUpgradePopup();
     engine::Transform* WorldCanvasRect();
 
     const std::string _popupFormat = "Popups/{0}";
