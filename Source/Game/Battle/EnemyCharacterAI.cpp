@@ -53,7 +53,9 @@ void EnemyCharacterAI::MoveToClosestEnemy() {
     }
     for (const LogicRef<HeroCharacter>& ref : level.HeroesOnLevel) {
         HeroCharacter* hero = ref.Get();
-        const NavMeshMovement* heroMovement = hero && !hero->IsDestroyed() ? hero->Movement() : nullptr;
+        // A dying hero is no target: it would be chosen, found dead and chosen again until it is gone.
+        const bool alive = hero && !hero->IsDestroyed() && hero->Health() > 0;
+        const NavMeshMovement* heroMovement = alive ? hero->Movement() : nullptr;
         if (!heroMovement) {
             continue;
         }

@@ -19,7 +19,8 @@ public:
 
     // The target is the gate; a hero replaces it only when its path is strictly shorter than the best so
     // far (the gate's, then the earlier heroes'), so on a tie the gate or the earlier hero stays. A place
-    // that can't be reached is farther than any that can. Then the enemy walks to the target.
+    // that can't be reached is farther than any that can, and a dying hero is none. Then the enemy walks to
+    // the target.
     void MoveToClosestEnemy();
     // The target is set and has health left.
     bool IsValidTarget() const;

@@ -119,7 +119,9 @@ void HeroCharacterAI::MoveToClosestEnemy() {
     float best = std::numeric_limits<float>::max();
     for (const LogicRef<EnemyCharacter>& ref : Get::LevelViewVars().EnemiesOnLevel) {
         EnemyCharacter* enemy = ref.Get();
-        const AbstractBaseView* view = enemy && !enemy->IsDestroyed() ? enemy->CurrentView() : nullptr;
+        // A dying enemy is no target: it would be chosen, found dead and chosen again until it is gone.
+        const bool alive = enemy && !enemy->IsDestroyed() && enemy->Health() > 0;
+        const AbstractBaseView* view = alive ? enemy->CurrentView() : nullptr;
         if (!view) {
             continue;
         }

@@ -29,7 +29,7 @@ public:
     // Stops, then MoveToClosestEnemy.
     void CheckForBattleAi();
     // The nearest enemy by path (strictly shorter wins; one that can't be reached is never chosen) becomes
-    // the target: within FireRange by path the hero fights, else it walks to the enemy.
+    // the target (a dying one is none): within FireRange by path the hero fights, else it walks to the enemy.
     void MoveToClosestEnemy();
     // The target is set, not destroyed, and has health left.
     bool IsValidEnemy() const;
