@@ -33,6 +33,11 @@ public:
 
     // Ends the AI: its subscriptions go.
     void Destroy() { OnDestroy(); }
+    // Characters made on one frame would otherwise decide together on every fourth frame of a second: the
+    // decision after the first (which comes at once) comes this much earlier, between 0 and the interval.
+    void SetDecisionPhase(float phase) {
+        _decisionPhase = phase > 0 ? (phase < AiDecisionInterval ? phase : 0.0f) : 0.0f;
+    }
     void SetState(CharacterAiState state) { State = state; }
 
     virtual void OnDestroy() {}
@@ -41,8 +46,9 @@ public:
     virtual void Update(float deltaTime) {
         _aiDecisionTimer += deltaTime;
         if (_aiDecisionTimer >= AiDecisionInterval) {
+            _aiDecisionTimer = _decided ? 0 : _decisionPhase;
+            _decided = true;
             OnAiTimeUpdate();
-            _aiDecisionTimer = 0;
         }
     }
     virtual void OnAiTimeUpdate() = 0;
@@ -111,6 +117,8 @@ protected:
 
     GameTimeService* _gameTimeService = nullptr;
     float _aiDecisionTimer = AiDecisionInterval;
+    float _decisionPhase = 0;
+    bool _decided = false;
     float _timeToNextAttack = 0;
 };
 

@@ -10,9 +10,12 @@
 #include "Source/Economy/GameEconomy.h"
 #include "Source/Economy/LevelsEconomy.h"
 #include "Source/Economy/WaveEnemySetup.h"
+#include "Source/Game/Battle/BaseCharacterAi.h"
 #include "Source/Game/Battle/CharacterFactory.h"
 #include "Source/Game/Battle/CharacterUiWidget.h"
+#include "Source/Game/Battle/EnemyCharacterAI.h"
 #include "Source/Game/Battle/EventCharacterSpawned.h"
+#include "Source/Game/Battle/HeroCharacterAI.h"
 #include "Source/Game/Battle/IUnitProducer.h"
 #include "Source/Game/Battle/PooledView.h"
 #include "Source/Game/Battle/UnitStats.h"
@@ -145,6 +148,7 @@ HeroCharacter* CharacterService::SpawnHeroUnit(UnitType type, engine::Vector3 po
     std::unique_ptr<HeroCharacter> owned = CharacterFactory::CreateCharacter<HeroCharacter>(*record, view);
     HeroCharacter* hero = owned.get();
     hero->ViewOrigin.UnitType = type;
+    hero->AI().SetDecisionPhase(NextDecisionPhase());
     hero->SetScaleFactor(1);
     AttachWidget(hero->ViewOrigin, *view);
     Own(std::move(owned));
@@ -198,6 +202,7 @@ EnemyCharacter* CharacterService::SpawnEnemyUnit(const WaveEnemySetup& setup, en
     EnemyCharacter* enemy = owned.get();
     enemy->SetScaleFactor(setup.EnemyScale);
     enemy->ViewOrigin.EnemyReward = setup.EnemyReward;
+    enemy->AI().SetDecisionPhase(NextDecisionPhase());
     if (CharacterUiWidget* widget = AttachWidget(enemy->ViewOrigin, *view)) {
         const float scale = std::max(setup.EnemyScale, 1.0f);
         widget->GetTransform().SetLocalScale({scale, scale, scale});
@@ -212,6 +217,13 @@ EnemyCharacter* CharacterService::SpawnEnemyUnit(const WaveEnemySetup& setup, en
         Unlist(Get::LevelViewVars().EnemiesOnLevel, enemy);
     });
     return enemy;
+}
+
+float CharacterService::NextDecisionPhase() {
+    // 15 frames of 1/60 s make up one interval.
+    constexpr uint32_t Steps = 15;
+    return static_cast<float>(_spawns++ % Steps) *
+           (BaseCharacterAi<HeroCharacter>::AiDecisionInterval / Steps);
 }
 
 void CharacterService::SetStatPowerUp(StatType stat, float value, bool isMelee) {

@@ -93,9 +93,13 @@ private:
     std::vector<Entry> _characters;
     // Destroyed, waiting to be let go at the next update.
     std::vector<std::unique_ptr<ICharacter>> _released;
+    // Spreads the characters' decisions over the interval, one step of a frame per spawn.
+    float NextDecisionPhase();
+
     std::map<StatType, float> _meleeStatPowerUps;
     std::map<StatType, float> _rangedStatPowerUps;
     uint64_t _walk = 0;
+    uint32_t _spawns = 0;
 };
 
 }  // namespace game

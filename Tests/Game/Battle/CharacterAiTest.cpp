@@ -32,6 +32,7 @@ public:
     using BaseCharacterAi::BaseCharacterAi;
 
     int Decisions = 0;
+    std::vector<int> DecisionFrames;
     std::vector<int> AttackFrames;
 
     void Frame(float deltaTime) {
@@ -39,7 +40,10 @@ public:
         StepFight(deltaTime, true, engine::Vector3::Zero());
         ++_frame;
     }
-    void OnAiTimeUpdate() override { ++Decisions; }
+    void OnAiTimeUpdate() override {
+        ++Decisions;
+        DecisionFrames.push_back(_frame);
+    }
 
 protected:
     void ClearTarget() override {}
@@ -61,6 +65,26 @@ TEST_F(CharacterAiTimingTest, DecidesAtOnceThenEveryQuarterSecondDroppingTheRema
     for (const auto& [delta, decisions] : steps) {
         ai.Frame(delta);
         EXPECT_EQ(ai.Decisions, decisions) << "after " << delta;
+    }
+}
+
+// Characters spawned together spread their decisions: the one after the first comes early by the phase.
+TEST_F(CharacterAiTimingTest, ThePhaseBringsOnlyTheSecondDecisionForward) {
+    struct Case {
+        float Phase;
+        std::vector<int> Expected;
+    };
+    // Frames of 1/16 s: four make an interval.
+    for (const Case& c : {Case{0, {0, 4, 8, 12}}, Case{0.125f, {0, 2, 6, 10}}, Case{0.1875f, {0, 1, 5, 9}},
+                          Case{0.25f, {0, 4, 8, 12}}, Case{-1, {0, 4, 8, 12}}}) {
+        SCOPED_TRACE(c.Phase);
+        StandingFighter fighter;
+        TimedAi ai(fighter);
+        ai.SetDecisionPhase(c.Phase);
+        for (int i = 0; i < 13; ++i) {
+            ai.Frame(0.0625f);
+        }
+        EXPECT_EQ(ai.DecisionFrames, c.Expected);
     }
 }
 
