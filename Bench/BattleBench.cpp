@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "Bench/BattleField.h"
 #include "Engine/Application/Application.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/StaticReset.h"
@@ -43,6 +44,7 @@
 #include "Source/Economy/WaveEnemySetup.h"
 #include "Source/Game/Battle/CharacterService.h"
 #include "Source/Game/Battle/EnemyCharacter.h"
+#include "Source/Game/Battle/EnemyCharacterView.h"
 #include "Source/Game/Battle/HeroCharacter.h"
 #include "Source/Game/Get.h"
 #include "Source/Game/Input/InputService.h"
@@ -53,8 +55,8 @@
 #include "Source/Game/Logic/ActivationZone/ActivationZoneManager.h"
 #include "Source/Game/Logic/CurrencySystem.h"
 #include "Source/Game/Logic/Drag/DragManager.h"
-#include "Source/Game/Logic/Grid/GridManager.h"
 #include "Source/Game/Logic/GameTimeService.h"
+#include "Source/Game/Logic/Grid/GridManager.h"
 #include "Source/Game/Logic/ResourceSystem.h"
 #include "Source/Storage/ProgressService.h"
 
@@ -62,42 +64,9 @@ namespace {
 
 using engine::Vector3;
 
-constexpr float Width = 30;
-constexpr float Depth = 45;
-constexpr float CellSize = 0.25f;
+constexpr float Width = zkbench::BattleFieldWidth;
 constexpr int Heroes = 60;
 constexpr float Toughness = 1e9f;
-
-// The field of the navigation bench: rocks and walls, the gate's block in the middle of the near edge, all
-// of it `scale` times as wide and deep. Its first cell's corner is at (-Width * scale / 2, 0, -1), so that the
-// level's gate (at z 0.5, x 0) stands on the block.
-std::vector<std::string> Field(float scale) {
-    const int columns = static_cast<int>(Width * scale / CellSize);
-    const int rows = static_cast<int>(Depth * scale / CellSize);
-    std::vector<std::string> text(size_t(rows), std::string(size_t(columns), '.'));
-    auto block = [&](float x0, float z0, float x1, float z1) {
-        for (int r = static_cast<int>(z0 * scale / CellSize); r < static_cast<int>(z1 * scale / CellSize); ++r) {
-            for (int c = static_cast<int>(x0 * scale / CellSize); c < static_cast<int>(x1 * scale / CellSize);
-                 ++c) {
-                text[size_t(rows - 1 - r)][size_t(c)] = '#';
-            }
-        }
-    };
-    block(13.5f, 0, 14.5f, 1.2f);  // the gate's towers, its opening between them
-    block(15.5f, 0, 16.5f, 1.2f);
-    block(4, 8, 12, 9);  // walls before the gate
-    block(18, 8, 26, 9);
-    block(9, 16, 21, 17);
-    block(2, 22, 5, 26);  // rocks
-    block(25, 22, 28, 26);
-    block(13, 25, 17, 29);
-    block(6, 32, 12, 33);
-    block(18, 32, 24, 33);
-    block(0, 38, 3, 40);
-    block(27, 38, 30, 40);
-    block(14, 36, 16, 40);
-    return text;
-}
 
 void MakeTough(std::vector<game::UnitEconomy>& records) {
     for (game::UnitEconomy& record : records) {
@@ -112,7 +81,8 @@ void MakeTough(std::vector<game::UnitEconomy>& records) {
 class Battle {
 public:
     Battle(int characters, float scale)
-        : _dataDir(std::filesystem::temp_directory_path() / ("zk-bench-battle-" + std::to_string(characters))),
+        : _dataDir(std::filesystem::temp_directory_path() /
+                   ("zk-bench-battle-" + std::to_string(characters))),
           _scale(scale) {
         engine::StaticReset::ResetAll();
         std::filesystem::remove_all(_dataDir);
@@ -189,10 +159,17 @@ private:
         level.ActivationZoneManager->OnLevelLoaded();
         level.GateHealth.SetValue(Toughness);
         auto* surface = _level->GetComponentInChildren<engine::WalkableSurface>();
+        // The benches' field, its first cell's corner placed so that the level's gate (x 0, z 0.5) stands on
+        // its block and the gate's aim (z 0.9) just beyond it.
         surface->GetTransform().SetPosition({-Width * _scale / 2, 0, -1});
-        surface->CellSize = CellSize;
-        surface->Rows = Field(_scale);
+        surface->CellSize = zkbench::BattleFieldCellSize;
+        surface->Rows = zkbench::BattleField(_scale);
         surface->Rebuild();
+        // The level camera, as the gameplay scene holds it: the health bars follow their characters through
+        // it.
+        if (engine::Ref<engine::SceneObject> camera = engine::Templates::Load("Prefabs/GameCamera")) {
+            _camera = engine::Instantiate(*camera);
+        }
         _app->Step();
         _gateAim = level.LevelView->Gate->DamageReceiverTransform()->Position();
     }
@@ -213,7 +190,8 @@ private:
                 characters.SpawnHeroUnit(heroes[i % 6], *at);
             }
         }
-        const char* kinds[] = {"Goblin", "Goblin", "Wolf", "GoblinArcher", "Orc", "Shaman", "Goblin", "Troll"};
+        const char* kinds[] = {"Goblin", "Goblin", "Wolf",   "GoblinArcher",
+                               "Orc",    "Shaman", "Goblin", "Troll"};
         for (int i = 0; i < enemies; ++i) {
             game::WaveEnemySetup setup;
             setup.EnemyId = kinds[i % 8];
@@ -232,6 +210,7 @@ private:
     float _scale;
     std::unique_ptr<engine::Application> _app;
     engine::Ref<engine::SceneObject> _level;
+    engine::Ref<engine::SceneObject> _camera;
     Vector3 _gateAim;
 };
 
@@ -245,7 +224,8 @@ void RunBattle(benchmark::State& state, float scale) {
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         battle.Frame();
-        frames.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        frames.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
     std::sort(frames.begin(), frames.end());
     double sum = 0;
@@ -253,7 +233,8 @@ void RunBattle(benchmark::State& state, float scale) {
         sum += f;
     }
     state.counters["mean_ms"] = frames.empty() ? 0 : sum / double(frames.size());
-    state.counters["p99_ms"] = frames.empty() ? 0 : frames[std::min(frames.size() - 1, frames.size() * 99 / 100)];
+    state.counters["p99_ms"] =
+        frames.empty() ? 0 : frames[std::min(frames.size() - 1, frames.size() * 99 / 100)];
     state.counters["characters"] = static_cast<double>(battle.Living());
 }
 
