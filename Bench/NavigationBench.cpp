@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "Bench/BattleField.h"
 #include "Engine/Application/Application.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Navigation/Navigation.h"
@@ -37,9 +38,7 @@ using engine::Ref;
 using engine::SceneObject;
 using engine::Vector3;
 
-constexpr float Width = 30;
-constexpr float Depth = 45;
-constexpr float CellSize = 0.25f;
+constexpr float CellSize = zkbench::BattleFieldCellSize;
 constexpr float DecisionInterval = 0.25f;
 
 struct Character {
@@ -49,43 +48,13 @@ struct Character {
     bool Hero;
 };
 
-// A field of rocks and walls with the gate's block at the middle of the near edge, all of it `scale` times
-// as wide and as deep.
-std::vector<std::string> Field(float scale) {
-    int columns = static_cast<int>(Width * scale / CellSize);
-    int rows = static_cast<int>(Depth * scale / CellSize);
-    std::vector<std::string> text(size_t(rows), std::string(size_t(columns), '.'));
-    auto block = [&](float x0, float z0, float x1, float z1) {
-        for (int r = static_cast<int>(z0 * scale / CellSize); r < static_cast<int>(z1 * scale / CellSize); ++r) {
-            for (int c = static_cast<int>(x0 * scale / CellSize); c < static_cast<int>(x1 * scale / CellSize);
-                 ++c) {
-                // The first text is the far edge.
-                text[size_t(rows - 1 - r)][size_t(c)] = '#';
-            }
-        }
-    };
-    block(13.5f, 0, 16.5f, 1.5f);  // the gate
-    block(4, 8, 12, 9);            // walls before the gate
-    block(18, 8, 26, 9);
-    block(9, 16, 21, 17);
-    block(2, 22, 5, 26);  // rocks
-    block(25, 22, 28, 26);
-    block(13, 25, 17, 29);
-    block(6, 32, 12, 33);
-    block(18, 32, 24, 33);
-    block(0, 38, 3, 40);
-    block(27, 38, 30, 40);
-    block(14, 36, 16, 40);
-    return text;
-}
-
 class Battle {
 public:
     Battle(int enemies, int heroes, float scale) : _app(Settings()), _scale(scale) {
         Ref<SceneObject> ground = SceneObject::Create("Walkable");
         auto& surface = ground->AddComponent<engine::WalkableSurface>();
         surface.CellSize = CellSize;
-        surface.Rows = Field(scale);
+        surface.Rows = zkbench::BattleField(scale);
         surface.Rebuild();
         _gate = SceneObject::Create("Gate");
         _gate->GetTransform().SetPosition(Vector3{15, 0, 1} * scale);
@@ -93,7 +62,8 @@ public:
             Spawn(true, *Navigation::RandomPointInBox(Vector3{15, 0, 6} * scale, Vector3{12, 0, 6} * scale));
         }
         for (int i = 0; i < enemies; ++i) {
-            Spawn(false, *Navigation::RandomPointInBox(Vector3{15, 0, 38} * scale, Vector3{28, 0, 12} * scale));
+            Spawn(false,
+                  *Navigation::RandomPointInBox(Vector3{15, 0, 38} * scale, Vector3{28, 0, 12} * scale));
         }
         // The first frame wakes everything.
         _app.Step();
@@ -105,7 +75,8 @@ public:
         for (Character& c : _characters) {
             Vector3 at = c.Agent->GetTransform().Position();
             if (!c.Hero && (at - gate).SqrMagnitude() < 8.0f * 8.0f * _scale * _scale) {
-                c.Agent->Warp(*Navigation::RandomPointInBox(Vector3{15, 0, 41} * _scale, Vector3{28, 0, 6} * _scale));
+                c.Agent->Warp(
+                    *Navigation::RandomPointInBox(Vector3{15, 0, 41} * _scale, Vector3{28, 0, 6} * _scale));
                 continue;
             }
             c.Timer += dt;
@@ -140,7 +111,8 @@ private:
 
     void DecideEnemy(Character& c, Vector3 at, Vector3 gate) {
         Vector3 target = gate;
-        float best = Navigation::SharedPathLength(*_gate, gate, at).value_or(std::numeric_limits<float>::max());
+        float best =
+            Navigation::SharedPathLength(*_gate, gate, at).value_or(std::numeric_limits<float>::max());
         for (size_t h : _heroes) {
             const Character& hero = _characters[h];
             Vector3 heroAt = hero.Agent->GetTransform().Position();
@@ -161,7 +133,8 @@ private:
         for (size_t e : _enemies) {
             const Character& enemy = _characters[e];
             // The hero is its own anchor: one field of its own serves all its questions.
-            auto length = Navigation::SharedPathLength(*c.Object, at, enemy.Agent->GetTransform().Position(), best);
+            auto length =
+                Navigation::SharedPathLength(*c.Object, at, enemy.Agent->GetTransform().Position(), best);
             if (length && *length < best) {
                 best = *length;
                 chosen = &enemy;
@@ -205,4 +178,3 @@ void BM_NavigationScaling_Ours(benchmark::State& state) {
 BENCHMARK(BM_NavigationScaling_Ours)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-

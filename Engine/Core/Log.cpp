@@ -101,6 +101,12 @@ void Log::SetMinimumLevel(LogLevel level) {
     s.minimum = level;
 }
 
+bool Log::IsLogged(LogLevel level) {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    return static_cast<int>(level) >= static_cast<int>(s.minimum);
+}
+
 void Log::Reset() {
     auto& s = State();
     std::lock_guard lock(s.mutex);

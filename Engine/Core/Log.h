@@ -35,6 +35,8 @@ public:
 
     // Lowest level that reaches the sinks (Info by default).
     static void SetMinimumLevel(LogLevel level);
+    // Whether a message of the level would reach the sinks: a caller can skip building a costly message.
+    static bool IsLogged(LogLevel level);
 
     static const char* LevelName(LogLevel level);
 

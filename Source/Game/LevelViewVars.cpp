@@ -5,9 +5,11 @@
 #include "Engine/Scene/Destroy.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Time/Time.h"
+#include "Source/Game/Battle/CharacterService.h"
 #include "Source/Game/Battle/EnemyCharacter.h"
 #include "Source/Game/Battle/HeroCharacter.h"
 #include "Source/Game/Buildings/Building.h"
+#include "Source/Game/Get.h"
 #include "Source/Game/Levels/LevelView.h"
 #include "Source/Game/Logic/SlowMotionManager.h"
 
@@ -52,6 +54,10 @@ void LevelViewVars::Clear() {
     }
     UnitsCapacity.Clear();
     UnitsCount.Clear();
+    // Attack bonuses bought in the level end with it.
+    if (auto* characters = Get::Service<CharacterService>()) {
+        characters->ClearStatPowerUps();
+    }
     if (game::LevelView* view = LevelView.Get()) {
         view->ClearBeforeDestroy();
         engine::Destroy(&view->GetSceneObject());

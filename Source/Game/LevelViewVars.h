@@ -116,8 +116,8 @@ public:
 
     // Ends the state of a level: asks each building and character still standing to end (last to first;
     // each takes itself out of its list and its owner), destroys the level's view, empties the card list and
-    // the unit dictionaries, forgets the level's origin. Wave, timer, resources, gate health, type and name
-    // stay.
+    // the unit dictionaries, ends the heroes' attack bonuses, forgets the level's origin. Wave, timer,
+    // resources, gate health, type and name stay.
     void Clear();
 
     // Game time stands still while any named blocker is held.

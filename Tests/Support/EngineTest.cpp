@@ -26,6 +26,10 @@ EngineTest::EngineTest() {
     std::filesystem::create_directories(_resourceDir);
     _logs = std::make_unique<engine::LogCapture>();
     _clock = std::make_shared<engine::FakeDeviceClock>();
+    StartApp();
+}
+
+void EngineTest::StartApp() {
     engine::DeviceClock::Set(_clock);
     engine::Guid::SeedForTests(Seed);
     engine::ApplicationSettings settings;
@@ -37,6 +41,12 @@ EngineTest::EngineTest() {
 
 void EngineTest::DestroyApp() {
     _app.reset();
+}
+
+void EngineTest::RestartWorld() {
+    _app.reset();
+    ResetAllStatics();
+    StartApp();
 }
 
 void EngineTest::TearDown() {

@@ -37,8 +37,13 @@ protected:
 
     // Tears the application down early (to test what happens at shutdown).
     void DestroyApp();
+    // A fresh world inside the test, as the next test would get it: the application goes, every static is
+    // reset, and a new application starts with the same seed, folders and clock (a run repeated from scratch).
+    void RestartWorld();
 
 private:
+    void StartApp();
+
     bool _tornDown = false;
     std::filesystem::path _root;
     std::filesystem::path _dataDir;

@@ -33,7 +33,17 @@ namespace zktest {
 // level template becomes the level view, then the grid and the zone are built on it.
 class FieldWorldTest : public EngineTest {
 protected:
-    FieldWorldTest() {
+    FieldWorldTest() { UseShippedContent(); }
+
+    // The world again from scratch, on the shipped content; Boot and LoadLevel come again after it.
+    void RestartFieldWorld() {
+        LevelObject.Reset();
+        CameraObject.Reset();
+        RestartWorld();
+        UseShippedContent();
+    }
+
+    void UseShippedContent() {
         engine::Resources::SetRoot(std::filesystem::path(ZK_SOURCE_DIR) / "Resources");
         Sdk = std::make_shared<engine::FakePublisherSdk>();
         engine::PublisherSdk::Install(Sdk);

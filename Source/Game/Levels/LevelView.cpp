@@ -7,6 +7,7 @@
 #include "Engine/Scene/FieldVisitor.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Scene/Transform.h"
+#include "Source/Game/Levels/DynamicOrderInLayerView.h"
 #include "Source/Game/Levels/EnemySpawnPriorityBounds.h"
 #include "Source/Game/Levels/GateView.h"
 #include "Source/Game/Levels/SpawnBounds.h"
@@ -34,6 +35,13 @@ int32_t LevelView::GetOrderInLayerForTransform(const engine::Transform& node) co
     return static_cast<int32_t>(truncated);
 }
 
+void LevelView::CacheDynamicOrderInLayerViews() {
+    DynamicOrderInLayerViews.clear();
+    for (DynamicOrderInLayerView* view : GetComponentsInChildren<DynamicOrderInLayerView>(true)) {
+        DynamicOrderInLayerViews.emplace_back(view);
+    }
+}
+
 void LevelView::Fields(engine::FieldVisitor& visitor) {
     visitor.Field("Gate", Gate);
     visitor.Field("Grid", Grid);
@@ -42,6 +50,7 @@ void LevelView::Fields(engine::FieldVisitor& visitor) {
     visitor.Field("EnemySpawnBounds", EnemySpawnBounds);
     visitor.Field("BottomLeftEdge", BottomLeftEdge);
     visitor.Field("TopRightEdge", TopRightEdge);
+    visitor.Field("DynamicOrderInLayerViews", DynamicOrderInLayerViews);
 }
 
 }  // namespace game

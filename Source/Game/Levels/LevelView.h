@@ -13,6 +13,7 @@ class Transform;
 
 namespace game {
 
+class DynamicOrderInLayerView;
 class GateView;
 class GridView;
 class HighlightZoneView;
@@ -35,11 +36,17 @@ public:
     // The level's corners on the ground plane (their world positions are read).
     engine::Ref<engine::SceneObject> BottomLeftEdge;
     engine::Ref<engine::SceneObject> TopRightEdge;
+    // The scenery whose draw order is set when a level starts (DynamicSortingService).
+    std::vector<engine::Ref<DynamicOrderInLayerView>> DynamicOrderInLayerViews;
 
     // Called right before the level's objects are destroyed at the end of a level.
     virtual void ClearBeforeDestroy() {}
     // A new empty list.
     virtual std::vector<IDamageReceiver*> GetDamageReceivers() { return {}; }
+
+    // The authoring step that fills DynamicOrderInLayerViews: every such view on the level's object and
+    // below it, inactive ones included.
+    void CacheDynamicOrderInLayerViews();
 
     // The draw order of a node: truncate((TopRightEdge.z - z) * 100 + (x - BottomLeftEdge.x)), so nearer the
     // viewer (lower z) is drawn on top and one unit of z outweighs 100 of x. The smallest int when that
