@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -37,7 +38,14 @@
 #include "Source/Storage/LevelModel.h"
 #include "Source/Storage/ProgressData.h"
 #include "Source/Storage/ProgressService.h"
+#include "Source/Game/Buildings/Building.h"
+#include "Source/Game/Logic/BuildingProductionType.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/Canvas.h"
+#include "Engine/UI/Image.h"
+#include "Source/Game/DebugTools/Autoplay/AutoplayPlayer.h"
 #include "Tests/Game/GameStage/LevelRoadFakes.h"
+#include "Tests/Support/UiFixture.h"
 #include "Tests/Support/EngineTest.h"
 
 namespace game {
@@ -433,6 +441,170 @@ INSTANTIATE_TEST_SUITE_P(Cases, RateUsTest,
                                          RateUsCase{"Elsewhere", "2,2", false},
                                          RateUsCase{"Short", "1", false}, RateUsCase{"Missing", nullptr, false}),
                          [](const testing::TestParamInfo<RateUsCase>& info) { return std::string(info.param.Name); });
+
+struct TimerCase {
+    const char* Name;
+    bool Building;
+    bool Working;
+    bool TutorLock;
+    int32_t TimerAtStart;  // below 0: the wave's own
+    int Seconds;
+    int32_t Timer;
+    PreparationTimerState State;
+};
+
+class PreparationTimerTest : public LevelRoadTest, public testing::WithParamInterface<TimerCase> {};
+
+// The countdown runs on whole seconds of game time once the first building works, and never below 0.
+TEST_P(PreparationTimerTest, TheCountdownFollowsTheBuildings) {
+    Boot();
+    const TimerCase& c = GetParam();
+    Building building;
+    if (c.Building) {
+        Level().BuildingsOnLevel.push_back(LogicRef<Building>(building));
+    }
+    _pieces.Working = c.Working;
+    Level().IsPreparationTimerLockedByTutor = c.TutorLock;
+    if (c.TimerAtStart >= 0) {
+        Level().PreparationTimer.SetValue(c.TimerAtStart);
+    }
+    Step(60 * c.Seconds + 1);
+    EXPECT_EQ(Level().PreparationTimer.Value(), c.Timer);
+    EXPECT_EQ(Level().PreparationTimerState.Value(), c.State);
+    EXPECT_EQ(Level().IsBuildingsWorkAnimated.Value(), c.State != PreparationTimerState::WaitingForBattle);
+    EXPECT_EQ(SubStage(), SubStageName::Preparation) << "the countdown never starts the battle";
+    Level().BuildingsOnLevel.clear();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PreparationTimerTest,
+    testing::Values(
+        TimerCase{"NoBuilding", false, false, false, -1, 3, 30, PreparationTimerState::WaitingForBuilding},
+        TimerCase{"OutsideTheZone", true, false, false, -1, 3, 30, PreparationTimerState::WaitingForWorkingBuilding},
+        TimerCase{"Working", true, true, false, -1, 3, 27, PreparationTimerState::Running},
+        TimerCase{"LockedByTutor", true, true, true, -1, 3, 30, PreparationTimerState::WaitingForBuilding},
+        TimerCase{"RunsOut", true, true, false, 1, 3, 0, PreparationTimerState::WaitingForBattle},
+        TimerCase{"AtZero", true, true, false, 0, 1, 0, PreparationTimerState::WaitingForBattle}),
+    [](const testing::TestParamInfo<TimerCase>& info) { return std::string(info.param.Name); });
+
+TEST_F(LevelRoadTest, TheCountdownGoesOnWhenTheFirstWorkingBuildingStops) {
+    Boot();
+    Building building;
+    Level().BuildingsOnLevel.push_back(LogicRef<Building>(building));
+    _pieces.Working = true;
+    Step(61);
+    _pieces.Working = false;
+    Step(120);
+    EXPECT_EQ(Level().PreparationTimer.Value(), 27);
+    EXPECT_EQ(Level().PreparationTimerState.Value(), PreparationTimerState::Running);
+    Level().BuildingsOnLevel.clear();
+}
+
+struct StartResourceCase {
+    const char* Name;
+    std::vector<BuildingResourceData> Entries;
+    int32_t Water;
+    int32_t Wood;
+    int64_t Soft;
+    const char* Error;  // nullptr: none
+};
+
+class StartResourceTest : public LevelRoadTest, public testing::WithParamInterface<StartResourceCase> {};
+
+// A level load starts every resource and the soft currency at 0, then sets the start entries; an entry that
+// names nothing it can apply is skipped, said, and the others still apply.
+TEST_P(StartResourceTest, TheLevelLoadSetsTheStartResources) {
+    Boot();
+    Get::Service<ResourceSystem>()->SetResource(ResourceType::Iron, 9);
+    Get::LevelsEconomy().Levels[0].StartResources = GetParam().Entries;
+    EventRequestRestartLevel restart;
+    restart.LevelOrigin = Level().CurrentLevelOrigin;
+    ViewEventBus::Publish(restart);
+    ASSERT_TRUE(RunUntilSubStage(SubStageName::Preparation, 300));
+    EXPECT_EQ(Resource(ResourceType::Water), GetParam().Water);
+    EXPECT_EQ(Resource(ResourceType::Wood), GetParam().Wood);
+    EXPECT_EQ(Resource(ResourceType::Iron), 0);
+    EXPECT_EQ(Soft(), GetParam().Soft);
+    if (GetParam().Error) {
+        EXPECT_EQ(LogsWith(engine::LogLevel::Error, GetParam().Error), 1);
+    }
+}
+
+using BPT = BuildingProductionType;
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StartResourceTest,
+    testing::Values(
+        StartResourceCase{"LastOfATypeWins", {{BPT::Resource, "Water", 5}, {BPT::Resource, "Water", 8}}, 8, 0, 0,
+                          nullptr},
+        StartResourceCase{"UnknownResource", {{BPT::Resource, "Gold", 5}, {BPT::Resource, "Wood", 3}}, 0, 3, 0,
+                          "Unknown resource in start resources: 'Gold'"},
+        StartResourceCase{"ANumberIsNoName", {{BPT::Resource, "1", 5}}, 0, 0, 0,
+                          "Unknown resource in start resources: '1'"},
+        StartResourceCase{"Unit", {{BPT::Unit, "Rooster", 2}, {BPT::Currency, "Soft", 40}}, 0, 0, 40,
+                          "Unsupported production type in start resources: Unit"},
+        StartResourceCase{"UnknownCurrency", {{BPT::Currency, "Diamonds", 1}, {BPT::Resource, "Water", 2}}, 2, 0,
+                          0, "Unknown currency in start resources: 'Diamonds'"}),
+    [](const testing::TestParamInfo<StartResourceCase>& info) { return std::string(info.param.Name); });
+
+TEST_F(LevelRoadTest, ALevelWithoutItsFirstWaveIsReportedOnceAndStillPlays) {
+    Boot();
+    Get::LevelsEconomy().Levels[0].Waves[0].WaveId = 7;
+    EventRequestRestartLevel restart;
+    restart.LevelOrigin = Level().CurrentLevelOrigin;
+    ViewEventBus::Publish(restart);
+    ASSERT_TRUE(RunUntilSubStage(SubStageName::Preparation, 300));
+    EXPECT_EQ(Level().WaveEconomy, nullptr);
+    EXPECT_EQ(Level().PreparationTimer.Value(), 0);
+    StartBattle();
+    EXPECT_TRUE(RunUntilSubStage(SubStageName::PowerUpShop, BattleWatchdogFrames));
+    EXPECT_EQ(LogsWith(engine::LogLevel::Error, "The level 1 has no wave 1"), 1);
+}
+
+TEST_F(LevelRoadTest, TheAutoplayPlayerPressesTheStartButtonThroughTheInput) {
+    Boot();
+    engine::Ref<engine::SceneObject> canvas = engine::SceneObject::CreateWithRect("AutoplayCanvas");
+    canvas->AddComponent<engine::Canvas>();
+    engine::SceneObject& element =
+        zktest::ElementAtLowerLeft(AutoplayPlayer::StartButtonName, *canvas, {400, 100}, {280, 120});
+    element.AddComponent<engine::Image>();
+    auto& button = element.AddComponent<engine::Button>();
+    button.TargetGraphic = element.GetComponent<engine::Image>();
+    int clicks = 0;
+    button.OnClick.AddListener([&clicks] {
+        ++clicks;
+        ViewEventBus::Publish(EventFinishPreparationStage{});
+    });
+
+    AutoplayPlayer::Start(0);
+    ASSERT_TRUE(RunUntilSubStage(SubStageName::Battle, 5));
+    EXPECT_EQ(clicks, 1);
+    WinWave(SubStageName::PowerUpShop);
+    _pieces.ShopClosed.Raise();
+    ASSERT_TRUE(RunUntilSubStage(SubStageName::Battle, 10)) << "pressed again in the next preparation";
+    EXPECT_EQ(clicks, 2);
+    std::vector<std::string> story = AutoplayPlayer::Story();
+    EXPECT_NE(std::find(story.begin(), story.end(), "level 1 wave 2: the battle begins, gate 100"), story.end());
+}
+
+TEST_F(LevelRoadTest, TheAutoplayPlayerWithoutAStartButtonSaysSoAndWaits) {
+    Boot();
+    AutoplayPlayer::Start(1);
+    Step(120);
+    EXPECT_EQ(SubStage(), SubStageName::Preparation);
+    EXPECT_EQ(LogsWith(engine::LogLevel::Info, "Autoplay: there is no start button on screen; the player waits"),
+              1);
+}
+
+TEST_F(LevelRoadTest, TheAutoplayPlayerEndsTheRunOnceItsLevelsAreWon) {
+    Boot();
+    AutoplayPlayer::Start(1);
+    Step();
+    ViewEventBus::Publish(EventCheatCompleteLevel{});
+    Step(2);
+    EXPECT_EQ(AutoplayPlayer::LevelsCompleted(), 1);
+    EXPECT_FALSE(AutoplayPlayer::IsRunning());
+    EXPECT_TRUE(App().IsQuitRequested());
+}
 
 }  // namespace
 }  // namespace game
