@@ -317,18 +317,22 @@ void GameplayStage::FinishTowards(std::shared_ptr<TransitionStageArgs> args) {
     StageFinished(this, StageCallbackEventArgs{std::move(args)});
 }
 
+void GameplayStage::FinishTowardsLevel(std::shared_ptr<LevelViewOrigin> level, bool giveAdBonus) {
+    auto args = std::make_shared<TransitionStageArgs>();
+    args->NextStage = StageName::Gameplay;
+    args->GameplayArgs = std::make_shared<GameplayStageArgs>();
+    args->GameplayArgs->Level = std::move(level);
+    args->GameplayArgs->GiveAdBonus = giveAdBonus;
+    FinishTowards(std::move(args));
+}
+
 void GameplayStage::OnStartNextLevelRequested(const EventRequestStartNextLevel& /*e*/) {
     ProgressData* progress = Progress();
     int32_t counter = progress ? progress->LevelIdIncremental : Get::LevelViewVars().LevelIdIncremental.Value();
     Get::LevelViewVars().LevelIdIncremental.SetValue(counter);
     Get::ViewVars().NextLevelToPlay = OriginForCounter(counter);
     LeaveLevel();
-    auto args = std::make_shared<TransitionStageArgs>();
-    args->NextStage = StageName::Gameplay;
-    args->GameplayArgs = std::make_shared<GameplayStageArgs>();
-    args->GameplayArgs->Level = Get::ViewVars().NextLevelToPlay;
-    args->GameplayArgs->GiveAdBonus = false;
-    FinishTowards(std::move(args));
+    FinishTowardsLevel(Get::ViewVars().NextLevelToPlay, false);
 }
 
 void GameplayStage::OnRestartLevelRequested(const EventRequestRestartLevel& e) {
@@ -339,12 +343,7 @@ void GameplayStage::OnRestartLevelRequested(const EventRequestRestartLevel& e) {
         SaveSoon();
     }
     LeaveLevel();
-    auto args = std::make_shared<TransitionStageArgs>();
-    args->NextStage = StageName::Gameplay;
-    args->GameplayArgs = std::make_shared<GameplayStageArgs>();
-    args->GameplayArgs->Level = origin;
-    args->GameplayArgs->GiveAdBonus = e.AdBonusUsed;
-    FinishTowards(std::move(args));
+    FinishTowardsLevel(std::move(origin), e.AdBonusUsed);
 }
 
 void GameplayStage::OnReturnToMenuRequested(const EventRequestReturnToMenu& e) {

@@ -12,6 +12,7 @@ namespace game {
 
 class BaseManager;
 class TransitionStageArgs;
+class LevelViewOrigin;
 class EventRequestStartNextLevel;
 class EventRequestRestartLevel;
 class EventRequestReturnToMenu;
@@ -61,6 +62,8 @@ private:
     // Everything of the level ends: the current sub-stage, the coins in flight, the level's state.
     void LeaveLevel();
     void FinishTowards(std::shared_ptr<TransitionStageArgs> args);
+    // Through the transition into a new showing that plays the level.
+    void FinishTowardsLevel(std::shared_ptr<LevelViewOrigin> level, bool giveAdBonus);
 
     game::StageId _nextStage;
     std::unique_ptr<StageController> _stageController;

@@ -46,6 +46,17 @@ LevelView* CreateLevelView(const LevelEconomy& level);
 // LevelViewVars.Wave = wave, its listeners told once even when it held that number already.
 void SetWaveNotified(int32_t wave);
 
+// Whether any handle of the list still reads as alive.
+template <class List>
+bool AnyAlive(const List& items) {
+    for (const auto& item : items) {
+        if (item) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // The analytics events, or nullptr before the analytics service runs.
 AnalyticsEvents* Analytics();
 

@@ -14,6 +14,7 @@
 #include "Source/Game/Logic/Drag/DragManager.h"
 #include "Source/Game/PopupFront.h"
 #include "Source/GameStage/LevelCoins.h"
+#include "Source/GameStage/LevelRoadContent.h"
 
 namespace game {
 
@@ -21,12 +22,7 @@ bool BattleSubStage::AnyEnemyAlive() {
     if (auto& alive = LevelRoadHooks::Current().AnyEnemyAlive) {
         return alive();
     }
-    for (const LogicRef<EnemyCharacter>& enemy : Get::LevelViewVars().EnemiesOnLevel) {
-        if (enemy) {
-            return true;
-        }
-    }
-    return false;
+    return levelroad::AnyAlive(Get::LevelViewVars().EnemiesOnLevel);
 }
 
 int32_t BattleSubStage::SpawnWave() {

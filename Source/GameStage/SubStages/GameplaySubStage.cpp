@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "Source/Core/Singletons/CoroutineHelper.h"
+#include "Source/Game/PopupFront.h"
 
 namespace game {
 
@@ -29,7 +30,22 @@ void GameplaySubStage::DeInitialize() {
     }
     _routines.clear();
     DisconnectAll(_connections);
+    _video.Cancel();
+    _video = {};
     AbstractStageBase::DeInitialize();
+}
+
+void GameplaySubStage::ShowOwnPopup(PopupType type) {
+    _ownPopup = type;
+    PopupFront::ShowPopup(type);
+}
+
+void GameplaySubStage::HideOwnPopup() {
+    if (_ownPopup) {
+        PopupType type = *_ownPopup;
+        _ownPopup.reset();
+        PopupFront::HidePopupByType(type);
+    }
 }
 
 void GameplaySubStage::Finish() {

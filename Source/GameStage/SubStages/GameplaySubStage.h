@@ -2,9 +2,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "Engine/Routines/RoutineHandle.h"
+#include "Source/Game/Ads/RewardedVideoHandle.h"
+#include "Source/Game/UI/PopupType.h"
 #include "Source/GameStage/LevelRoadHooks.h"
 #include "Source/GameStageSystem/AbstractStageBase.h"
 
@@ -12,7 +15,8 @@ namespace game {
 
 // Base of the gameplay stage's sub-stages: the id, the next stage, and later work that runs only while the
 // same showing lasts. A callback scheduled in one showing never reaches a later one, nor a sub-stage that
-// has been left: leaving (DeInitialize) stops the sub-stage's routines and ends its hook connections.
+// has been left: leaving (DeInitialize) stops the sub-stage's routines, ends its hook connections and drops
+// the outcome of its rewarded video.
 class GameplaySubStage : public AbstractStageBase {
 public:
     ~GameplaySubStage() override;
@@ -41,9 +45,16 @@ protected:
     // Wraps a callback so that it runs only while the same showing lasts.
     std::function<void()> WhileShown(std::function<void()> action);
 
+    // Shows the sub-stage's popup; HideOwnPopup hides it, once, if it was shown.
+    void ShowOwnPopup(PopupType type);
+    void HideOwnPopup();
+
     std::vector<HookConnection> _connections;
+    // A rewarded video asked for in this showing: its outcome is dropped when the sub-stage is left.
+    RewardedVideoHandle _video;
 
 private:
+    std::optional<PopupType> _ownPopup;
     SubStageName _id;
     game::StageId _nextStage;
     bool _shown = false;

@@ -6,7 +6,6 @@
 #include "Source/Game/Events/EventRequestReviveLevel.h"
 #include "Source/Game/Get.h"
 #include "Source/Game/LevelViewVars.h"
-#include "Source/Game/PopupFront.h"
 #include "Source/Game/ViewVars.h"
 
 namespace game {
@@ -17,23 +16,12 @@ void LastChanceSubStage::Show() {
     } else {
         LevelRoadHooks::ReportMissing("revive popup", "a fallen gate waits for a revive or a refusal");
     }
-    _popupShown = true;
-    PopupFront::ShowPopup(PopupType::LevelRevivePopup);
+    ShowOwnPopup(PopupType::LevelRevivePopup);
     SubscribeOnView([this](const EventRequestReviveLevel& e) { OnLevelReviveRequested(e); });
 }
 
-void LastChanceSubStage::DeInitialize() {
-    // A video still running may no longer revive this level.
-    _video.Cancel();
-    _video = {};
-    GameplaySubStage::DeInitialize();
-}
-
 void LastChanceSubStage::Hide() {
-    if (_popupShown) {
-        _popupShown = false;
-        PopupFront::HidePopupByType(PopupType::LevelRevivePopup);
-    }
+    HideOwnPopup();
 }
 
 void LastChanceSubStage::OnReviveRefused() {

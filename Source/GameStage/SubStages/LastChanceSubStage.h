@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Source/Game/Ads/RewardedVideoHandle.h"
 #include "Source/GameStage/SubStages/GameplaySubStage.h"
 
 namespace game {
@@ -17,7 +16,6 @@ public:
 
     void Show() override;
     void Hide() override;
-    void DeInitialize() override;
 
     void OnReviveRefused();
     void OnLevelReviveRequested(const EventRequestReviveLevel& e);
@@ -25,8 +23,6 @@ public:
 private:
     void OnRevived();
 
-    RewardedVideoHandle _video;
-    bool _popupShown = false;
 };
 
 }  // namespace game

@@ -9,7 +9,6 @@
 #include "Source/Game/Events/EventRequestStartNextLevel.h"
 #include "Source/Game/Get.h"
 #include "Source/Game/LevelViewVars.h"
-#include "Source/Game/PopupFront.h"
 #include "Source/Game/View/LevelViewOrigin.h"
 #include "Source/GameStage/LevelRoadContent.h"
 #include "Source/Serialization/EnumNames.h"
@@ -52,17 +51,11 @@ void LevelCompleteSubStage::Show() {
         data->CurrentLevelModel = nullptr;
         progress->SaveProgress(true);
     }
-    Later(WinPopupDelay, true, [this] {
-        _popupShown = true;
-        PopupFront::ShowPopup(PopupType::LevelWinPopup);
-    });
+    Later(WinPopupDelay, true, [this] { ShowOwnPopup(PopupType::LevelWinPopup); });
 }
 
 void LevelCompleteSubStage::Hide() {
-    if (_popupShown) {
-        _popupShown = false;
-        PopupFront::HidePopupByType(PopupType::LevelWinPopup);
-    }
+    HideOwnPopup();
 }
 
 void LevelCompleteSubStage::OnContinueClicked() {

@@ -19,9 +19,6 @@ public:
 
     void OnContinueClicked();
     void PublishReturnToMenu();
-
-private:
-    bool _popupShown = false;
 };
 
 // Plays a keyed sound through the audio handler, when there is one.

@@ -7,7 +7,6 @@
 #include "Source/Game/Events/EventRequestReturnToMenu.h"
 #include "Source/Game/Get.h"
 #include "Source/Game/LevelViewVars.h"
-#include "Source/Game/PopupFront.h"
 #include "Source/Game/ViewVars.h"
 #include "Source/GameStage/SubStages/LevelCompleteSubStage.h"
 #include "Source/Storage/ProgressData.h"
@@ -35,21 +34,11 @@ void LevelFailSubStage::Show() {
     } else {
         LevelRoadHooks::ReportMissing("lose popup", "a failed level waits for a continue that never comes");
     }
-    _popupShown = true;
-    PopupFront::ShowPopup(PopupType::LevelLosePopup);
-}
-
-void LevelFailSubStage::DeInitialize() {
-    _video.Cancel();
-    _video = {};
-    GameplaySubStage::DeInitialize();
+    ShowOwnPopup(PopupType::LevelLosePopup);
 }
 
 void LevelFailSubStage::Hide() {
-    if (_popupShown) {
-        _popupShown = false;
-        PopupFront::HidePopupByType(PopupType::LevelLosePopup);
-    }
+    HideOwnPopup();
 }
 
 void LevelFailSubStage::OnContinueClicked(bool isUseDoubleReward) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Source/Game/Ads/RewardedVideoHandle.h"
 #include "Source/Game/Logic/ContentUnlock/FeatureContentType.h"
 #include "Source/GameStage/SubStages/GameplaySubStage.h"
 
@@ -16,15 +15,12 @@ public:
 
     void Show() override;
     void Hide() override;
-    void DeInitialize() override;
 
     void OnContinueClicked(bool isUseDoubleReward);
     void PublishRestartLevel(bool adBonusUsed);
     void PublishReturnToMenu(FeatureContentType redirectFeature);
 
 private:
-    RewardedVideoHandle _video;
-    bool _popupShown = false;
     bool _restartPublished = false;
 };
 

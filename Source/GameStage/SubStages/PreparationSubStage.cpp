@@ -10,6 +10,7 @@
 #include "Source/Game/Logic/Drag/DragManager.h"
 #include "Source/Game/Logic/GameTimeService.h"
 #include "Source/Game/Logic/Grid/GridManager.h"
+#include "Source/GameStage/LevelRoadContent.h"
 
 namespace game {
 
@@ -36,12 +37,7 @@ bool PreparationSubStage::AnyBuildingWorking() {
 }
 
 bool PreparationSubStage::AnyBuildingOnLevel() {
-    for (const LogicRef<Building>& building : Get::LevelViewVars().BuildingsOnLevel) {
-        if (building) {
-            return true;
-        }
-    }
-    return false;
+    return levelroad::AnyAlive(Get::LevelViewVars().BuildingsOnLevel);
 }
 
 void PreparationSubStage::Show() {
