@@ -7,8 +7,8 @@
 
 namespace game {
 
-// The soft-currency coins that killed enemies drop: each flies for 0.5 s + 0.75 s of game time and is
-// credited when it lands, also after the battle that dropped it has ended. When the level is left (next
+// The soft-currency coins that killed enemies drop: each drop item view ("Prefabs/2D/DropItemSc") waits
+// 0.5 s and flies 0.75 s of game time to the HUD's counter and is credited when it lands, also after the battle that dropped it has ended. When the level is left (next
 // level, restart) every coin still in flight is credited at once, so that none lands in the next level,
 // whose soft currency starts from nothing.
 class LevelCoins {

@@ -13,6 +13,7 @@
 #include "Engine/Platform/FakePublisherSdk.h"
 #include "Engine/Platform/PublisherSdk.h"
 #include "Engine/Resources/Resources.h"
+#include "Engine/Scene/SceneManager.h"
 #include "Engine/Time/Time.h"
 #include "Source/Core/Events/ViewEventBus.h"
 #include "Source/Economy/GameEconomy.h"
@@ -27,6 +28,7 @@
 #include "Source/Game/Events/EventRequestReviveLevel.h"
 #include "Source/Game/GameEntry.h"
 #include "Source/Game/Get.h"
+#include "Source/Game/Levels/DropItem.h"
 #include "Source/Game/LevelViewVars.h"
 #include "Source/Game/Logic/CurrencySystem.h"
 #include "Source/Game/Logic/ResourceSystem.h"
@@ -331,6 +333,7 @@ TEST_F(LevelRoadTest, CoinsInFlightWhenTheLevelRestartsAreCreditedToThatLevelOnl
     StartBattle();
     _pieces.Kill(2);
     ASSERT_EQ(LevelCoins::InFlight(), 2);
+    EXPECT_EQ(engine::SceneManager::FindObjectsOfType<DropItem>().size(), 2u) << "each coin shows its drop";
     int64_t credited = 0;
     Get::Service<CurrencySystem>()->CurrencyValueChanged.Add(
         Action<CurrencyType, int64_t>(this, [&credited](CurrencyType, int64_t delta) { credited += delta; }));
@@ -339,6 +342,7 @@ TEST_F(LevelRoadTest, CoinsInFlightWhenTheLevelRestartsAreCreditedToThatLevelOnl
     ViewEventBus::Publish(restart);
     EXPECT_EQ(credited, 4) << "credited as the level is left";
     EXPECT_EQ(LevelCoins::InFlight(), 0);
+    EXPECT_EQ(engine::SceneManager::FindObjectsOfType<DropItem>().size(), 0u) << "back in their pool";
     ASSERT_TRUE(RunUntilSubStage(SubStageName::Preparation, 300));
     Step(120);
     EXPECT_EQ(Soft(), 0) << "nothing lands in the restarted level";
