@@ -223,6 +223,21 @@ INSTANTIATE_TEST_SUITE_P(Cases, LevelCounterTest,
                                          CounterCase{5, 1, false}, CounterCase{0, 1, true},
                                          CounterCase{-7, 1, true}));
 
+TEST_F(LevelRoadTest, ATableWithoutAPositiveLevelIdPlaysLevelOneInsteadOfLoopingForEver) {
+    Boot();
+    std::vector<LevelEconomy>& levels = Get::LevelsEconomy().Levels;
+    for (LevelEconomy& level : levels) {
+        level.LevelId = 0;
+    }
+    EXPECT_EQ(GameplayStage::GetLevelId(5), 1);
+    // The level being played keeps its row; the table is put back before the world ends.
+    std::vector<LevelEconomy> kept = std::move(levels);
+    levels.clear();
+    EXPECT_EQ(GameplayStage::GetLevelId(5), 1);
+    levels = std::move(kept);
+    EXPECT_EQ(LogsWith(engine::LogLevel::Error, "holds no level with a positive id; level 1 is played"), 2);
+}
+
 TEST_F(LevelRoadTest, WinningTheLastLevelWrapsTheNextLevelToTheFirst) {
     Boot();
     Progress().LevelIdIncremental = 2;
@@ -608,6 +623,22 @@ TEST_F(LevelRoadTest, TheAutoplayPlayerEndsTheRunOnceItsLevelsAreWon) {
     EXPECT_EQ(AutoplayPlayer::LevelsCompleted(), 1);
     EXPECT_FALSE(AutoplayPlayer::IsRunning());
     EXPECT_TRUE(App().IsQuitRequested());
+}
+
+TEST_F(LevelRoadTest, TheApplicationLoadedCallIsMadeOnceAndTheBannerFollowsTheRatingPrompt) {
+    Boot();
+    EXPECT_FALSE(_sdk->BannerShown) << "no banner before the rating prompt";
+    Progress().IsRateUsShowed = true;
+    EventRequestRestartLevel restart;
+    restart.LevelOrigin = Level().CurrentLevelOrigin;
+    ViewEventBus::Publish(restart);
+    ASSERT_TRUE(RunUntilSubStage(SubStageName::Preparation, 300));
+    EXPECT_TRUE(_sdk->BannerShown);
+    int loaded = 0;
+    for (const engine::AnalyticsEvent& event : _sdk->Events) {
+        loaded += event.Name == "application_loaded" ? 1 : 0;
+    }
+    EXPECT_EQ(loaded, 1) << "once per run, over two showings";
 }
 
 }  // namespace
