@@ -14,7 +14,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-enum class FlagId { Help, Frames, Seconds, Seed, DataDir, Resources, Window, Screenshot };
+enum class FlagId { Help, Frames, Seconds, Seed, DataDir, Resources, Window, Screenshot, Autoplay, Levels };
 
 struct FlagInfo {
     FlagId Id;
@@ -38,6 +38,9 @@ constexpr FlagInfo Flags[] = {
      "play in a desktop window (portrait, resizable) at the display's rate; the mouse is the finger"},
     {FlagId::Screenshot, "--screenshot", "FILE",
      "with --window and --frames N: draw offscreen at 1080 x 1920 and write frame N to FILE as PNG"},
+    {FlagId::Autoplay, "--autoplay", "",
+     "a scripted player plays through the game's own input and logs each level's story"},
+    {FlagId::Levels, "--levels", "N", "with --autoplay: quit once N levels are won (N at least 1)"},
 };
 
 const FlagInfo* FindFlag(std::string_view name) {
@@ -107,10 +110,22 @@ uint32_t ParseSeed(std::string_view value) {
     return seed;
 }
 
+int32_t ParseLevels(std::string_view value) {
+    int32_t levels = 0;
+    if (!ParseWhole(value, levels) || levels < 1) {
+        throw CommandLineError(fmt::format("--levels wants a whole number of levels from 1, got {}", Quoted(value)));
+    }
+    return levels;
+}
+
 void Apply(CommandLine& result, const FlagInfo& flag, std::string_view value) {
     switch (flag.Id) {
         case FlagId::Help:
         case FlagId::Window:
+        case FlagId::Autoplay:
+            break;
+        case FlagId::Levels:
+            result.Levels = ParseLevels(value);
             break;
         case FlagId::Frames:
             result.Frames = ParseFrames(value);
@@ -160,7 +175,11 @@ CommandLine ParseCommandLine(std::span<const std::string_view> args) {
                 result.Help = true;
                 return result;
             }
-            result.Window = true;
+            if (flag->Id == FlagId::Autoplay) {
+                result.Autoplay = true;
+            } else {
+                result.Window = true;
+            }
             continue;
         }
         std::string_view value;
@@ -174,6 +193,9 @@ CommandLine ParseCommandLine(std::span<const std::string_view> args) {
                 fmt::format("{} needs a value ({} {})", flag->Name, flag->Name, flag->Value));
         }
         Apply(result, *flag, value);
+    }
+    if (result.Levels && !result.Autoplay) {
+        throw CommandLineError("--levels needs --autoplay");
     }
     if (!result.Screenshot.empty()) {
         if (!result.Window) {

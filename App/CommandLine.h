@@ -32,13 +32,17 @@ struct CommandLine {
     bool Window = false;
     // Write the last frame as a PNG file (with Window and Frames): drawn offscreen, without a display.
     std::filesystem::path Screenshot;
+    // A scripted player plays.
+    bool Autoplay = false;
+    // With Autoplay: quit once this many levels are won.
+    std::optional<int32_t> Levels;
 
     bool operator==(const CommandLine&) const = default;
 };
 
-// Parses the arguments after the program name. Each flag takes "--flag value" or "--flag=value" (--help
-// and --window take none); a later flag overrides an earlier one. Stops at --help. --screenshot needs
-// --window and --frames N with N at least 1. Throws CommandLineError.
+// Parses the arguments after the program name. Each flag takes "--flag value" or "--flag=value" (--help,
+// --window and --autoplay take none); a later flag overrides an earlier one. Stops at --help. --screenshot
+// needs --window and --frames N with N at least 1; --levels needs --autoplay. Throws CommandLineError.
 CommandLine ParseCommandLine(std::span<const std::string_view> args);
 CommandLine ParseCommandLine(int argc, const char* const* argv);
 

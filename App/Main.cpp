@@ -15,6 +15,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/StaticReset.h"
 #include "Engine/Storage/DataFolder.h"
+#include "Source/Game/DebugTools/Autoplay/AutoplayPlayer.h"
 #include "Source/Game/GameEntry.h"
 
 namespace {
@@ -50,6 +51,9 @@ int Run(const app::CommandLine& options) {
             window = std::make_unique<app::WindowRun>(application, options);
         }
         application.Boot("Loading");
+        if (options.Autoplay) {
+            game::AutoplayPlayer::Start(options.Levels.value_or(0));
+        }
         if (window) {
             code = window->Run(app::QuitSignals::Requested()) == 0 ? ExitOk : ExitFailure;
         } else if (options.Frames || options.Seconds) {

@@ -99,6 +99,16 @@ TEST(CommandLineTest, GoodCommandLines) {
              c.Frames = 1;
              c.Screenshot = "out/a b.png";
          })},
+        {{"--autoplay"}, With([](CommandLine& c) { c.Autoplay = true; })},
+        {{"--autoplay", "--levels", "3", "--seed=1"}, With([](CommandLine& c) {
+             c.Autoplay = true;
+             c.Levels = 3;
+             c.Seed = 1u;
+         })},
+        {{"--levels=2", "--autoplay"}, With([](CommandLine& c) {
+             c.Autoplay = true;
+             c.Levels = 2;
+         })},
         {{"--help"}, With([](CommandLine& c) { c.Help = true; })},
         // Parsing stops at --help: what follows is not looked at.
         {{"--frames", "10", "--help", "--bogus"}, With([](CommandLine& c) {
@@ -123,6 +133,11 @@ TEST(CommandLineTest, BadCommandLines) {
     };
     const std::vector<Case> cases = {
         {{"--bogus"}, "unknown flag '--bogus' (see --help)"},
+        {{"--levels", "3"}, "--levels needs --autoplay"},
+        {{"--autoplay", "--levels", "0"}, "--levels wants a whole number of levels from 1, got '0'"},
+        {{"--autoplay", "--levels", "two"}, "--levels wants a whole number of levels from 1, got 'two'"},
+        {{"--autoplay", "--levels"}, "--levels needs a value (--levels N)"},
+        {{"--autoplay=1"}, "--autoplay takes no value"},
         {{"--bogus=1"}, "unknown flag '--bogus' (see --help)"},
         {{"--Frames", "1"}, "unknown flag '--Frames' (see --help)"},
         {{"--"}, "unknown flag '--' (see --help)"},

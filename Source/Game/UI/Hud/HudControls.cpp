@@ -187,7 +187,10 @@ void SpeedUpButton::OnSubStageChanged(const SubStageName& stage) {
         object->SetActive(_isActive);
     }
     if (!_isActive) {
-        engine::Time::SetTimeScale(1);
+        if (_speeding) {
+            engine::Time::SetTimeScale(1);
+            _speeding = false;
+        }
         if (engine::SceneObject* vfx = _activeVFX.Get()) {
             vfx->SetActive(false);
         }
@@ -199,13 +202,18 @@ void SpeedUpButton::OnSpeedUpStart() {
         return;
     }
     engine::Time::SetTimeScale(2);
+    _speeding = true;
     if (engine::SceneObject* vfx = _activeVFX.Get()) {
         vfx->SetActive(true);
     }
 }
 
 void SpeedUpButton::OnSpeedUpEnd() {
+    if (!_speeding) {
+        return;
+    }
     engine::Time::SetTimeScale(1);
+    _speeding = false;
     if (engine::SceneObject* vfx = _activeVFX.Get()) {
         vfx->SetActive(false);
     }

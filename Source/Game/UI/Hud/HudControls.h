@@ -100,6 +100,8 @@ private:
     engine::Ref<engine::SceneObject> _buttonObject;
     engine::Ref<engine::SceneObject> _activeVFX;
     bool _isActive = false;
+    // Only a speed-up this button started is undone: the time scale is otherwise the pauses' to set.
+    bool _speeding = false;
 };
 
 // A glow shown during battle.

@@ -273,6 +273,7 @@ void LevelPausePopup::OnShow(const std::any& args) {
     const bool wasOpen = State() == UIElementState::Opened;
     AbstractPopupBase::OnShow(args);
     Get::LevelViewVars().StopMovement(BlockerId);
+    _holdsBlocker = true;
     // Shown again while open (a second press of the pause button): the list is already there.
     if (wasOpen) {
         return;
@@ -297,7 +298,10 @@ void LevelPausePopup::OnShow(const std::any& args) {
 
 void LevelPausePopup::OnHide() {
     AbstractPopupBase::OnHide();
-    Get::LevelViewVars().ResumeMovement(BlockerId);
+    if (_holdsBlocker) {
+        Get::LevelViewVars().ResumeMovement(BlockerId);
+        _holdsBlocker = false;
+    }
     if (_pool) {
         _pool->ReleaseAll();
     }

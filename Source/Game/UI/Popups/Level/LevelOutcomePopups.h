@@ -155,6 +155,8 @@ private:
     engine::Ref<engine::Button> _retreatButton;
     engine::Ref<engine::RectTransform> _holder;
     std::unique_ptr<ViewPool<AbstractBaseViewUI>> _pool;
+    // Only the blocker this popup took is released: a hide without a show leaves others' pauses alone.
+    bool _holdsBlocker = false;
 };
 
 // Confirms leaving the level: its exit button restarts the level at the player's request, without bonus.
