@@ -11,6 +11,7 @@
 #include "App/QuitSignals.h"
 #include "App/WindowRun.h"
 #include "Content/ContentScenes.h"
+#include "Content/LevelRoadWiring.h"
 #include "Engine/Application/Application.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/StaticReset.h"
@@ -44,6 +45,7 @@ int Run(const app::CommandLine& options) {
     {
         engine::Application application(settings);
         content::RegisterScenes();
+        content::InstallLevelRoad();
         game::InstallGameEntry();
         // The window goes before the application does.
         std::unique_ptr<app::WindowRun> window;

@@ -20,6 +20,10 @@
 #include "Source/Game/Battle/PooledView.h"
 #include "Source/Game/Battle/UnitStats.h"
 #include "Source/Game/Buildings/Building.h"
+#include "Source/Game/Buildings/EventBuildingConstructed.h"
+#include "Source/Game/Buildings/EventBuildingDestroyed.h"
+#include "Source/Game/Buildings/EventBuildingUpgraded.h"
+#include "Source/Game/Buildings/UnitProductionLink.h"
 #include "Source/Game/Events/EventLevelLoaded.h"
 #include "Source/Game/Get.h"
 #include "Source/Game/LevelViewVars.h"
@@ -76,11 +80,29 @@ CharacterUiWidget* AttachWidget(CharacterViewOrigin& origin, AbstractBaseView& v
 CharacterService::CharacterService() = default;
 
 CharacterService::~CharacterService() {
+    // The unit buildings' spawns end with the service that answered them.
+    UnitProductionLink::Bind({});
     ReleaseAll();
 }
 
 void CharacterService::Init() {
     SubscribeOnView<EventLevelLoaded>([this](const EventLevelLoaded& event) { OnLevelLoaded(event); });
+    // Unit buildings spawn their heroes here; their coming, going and upgrades change the capacity.
+    UnitProductionLink::Bind([this](UnitType type, engine::Vector3 position) {
+        return SpawnHeroUnit(type, position) != nullptr;
+    });
+    SubscribeOnView<EventBuildingConstructed>(
+        [this](const EventBuildingConstructed& e) { OnUnitBuildingChanged(e.Building.Get()); });
+    SubscribeOnView<EventBuildingDestroyed>(
+        [this](const EventBuildingDestroyed& e) { OnUnitBuildingChanged(e.Building.Get()); });
+    SubscribeOnView<EventBuildingUpgraded>(
+        [this](const EventBuildingUpgraded& e) { OnUnitBuildingChanged(e.Building.Get()); });
+}
+
+void CharacterService::OnUnitBuildingChanged(const Building* building) {
+    if (const auto* producer = dynamic_cast<const IUnitProducer*>(building)) {
+        RecalculateUnitCapacity(producer->ProducedUnitType());
+    }
 }
 
 void CharacterService::ReleaseAll() {

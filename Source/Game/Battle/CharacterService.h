@@ -13,6 +13,7 @@
 
 namespace game {
 
+class Building;
 class EnemyCharacter;
 class EventLevelLoaded;
 class HeroCharacter;
@@ -69,6 +70,8 @@ public:
     // Ends every listed character, then empties both bonus tables and the unit dictionaries. Nothing
     // publishes EventLevelLoaded yet.
     void OnLevelLoaded(const EventLevelLoaded& event);
+    // A unit building came, went or was upgraded: its kind's capacity is counted again.
+    void OnUnitBuildingChanged(const Building* building);
 
     // The living characters, in spawn order.
     std::vector<ICharacter*> Characters() const;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "Source/Game/Battle/IUnitProducer.h"
 #include "Source/Game/Buildings/Building.h"
 #include "Source/Game/Logic/CurrencyType.h"
 #include "Source/Game/Logic/ResourceType.h"
@@ -40,16 +41,16 @@ private:
 
 // Spawns one hero per cycle through UnitProductionLink. It holds while the level has as many units of its
 // kind as its unit capacity allows, and is never destroyed by its own capacity, which only counts down to 0.
-class UnitBuilding : public Building {
+class UnitBuilding : public Building, public IUnitProducer {
 public:
     UnitBuilding(const BuildingEconomy& economy, BuildingModel model);
 
     game::UnitType UnitType{};
 
-    game::UnitType ProducedUnitType() const { return UnitType; }
-    int32_t MaxCapacity() const { return ViewOrigin().MaxCapacity; }
+    game::UnitType ProducedUnitType() const override { return UnitType; }
+    int32_t MaxCapacity() const override { return ViewOrigin().MaxCapacity; }
     // IsMaxUnitsProduced from the level's count and capacity of the kind, when both hold it.
-    void UpdateMaxUnitsProduced();
+    void UpdateMaxUnitsProduced() override;
 
 protected:
     void Produce() override;

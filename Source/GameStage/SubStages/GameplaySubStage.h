@@ -47,6 +47,9 @@ protected:
 
     // Shows the sub-stage's popup; HideOwnPopup hides it, once, if it was shown.
     void ShowOwnPopup(PopupType type);
+    // The popup is shown by the HUD's front, which hands it the sub-stage's handler; it is still hidden with
+    // the sub-stage.
+    void MarkOwnPopup(PopupType type) { _ownPopup = type; }
     void HideOwnPopup();
 
     std::vector<HookConnection> _connections;

@@ -5,6 +5,7 @@
 #include "Source/Game/Ads/AdsService.h"
 #include "Source/Game/Events/EventRequestReviveLevel.h"
 #include "Source/Game/Get.h"
+#include "Source/Game/LevelHudFront.h"
 #include "Source/Game/LevelViewVars.h"
 #include "Source/Game/ViewVars.h"
 
@@ -13,10 +14,9 @@ namespace game {
 void LastChanceSubStage::Show() {
     if (auto& hook = LevelRoadHooks::Current().OnReviveRefused) {
         _connections.push_back(hook(WhileShown([this] { OnReviveRefused(); })));
-    } else {
-        LevelRoadHooks::ReportMissing("revive popup", "a fallen gate waits for a revive or a refusal");
     }
-    ShowOwnPopup(PopupType::LevelRevivePopup);
+    MarkOwnPopup(PopupType::LevelRevivePopup);
+    LevelHudFront::ShowRevivePopup(WhileShown([this] { OnReviveRefused(); }));
     SubscribeOnView([this](const EventRequestReviveLevel& e) { OnLevelReviveRequested(e); });
 }
 

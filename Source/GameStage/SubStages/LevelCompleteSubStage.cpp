@@ -8,6 +8,7 @@
 #include "Source/Game/Events/EventRequestReturnToMenu.h"
 #include "Source/Game/Events/EventRequestStartNextLevel.h"
 #include "Source/Game/Get.h"
+#include "Source/Game/LevelHudFront.h"
 #include "Source/Game/LevelViewVars.h"
 #include "Source/Game/View/LevelViewOrigin.h"
 #include "Source/GameStage/LevelRoadContent.h"
@@ -37,8 +38,6 @@ void LevelCompleteSubStage::Show() {
     PlayLevelSound("victory");
     if (auto& hook = LevelRoadHooks::Current().OnWinContinue) {
         _connections.push_back(hook(WhileShown([this] { OnContinueClicked(); })));
-    } else {
-        LevelRoadHooks::ReportMissing("win popup", "a won level waits for a continue that never comes");
     }
 
     auto* progress = Get::Service<ProgressService>();
@@ -51,7 +50,10 @@ void LevelCompleteSubStage::Show() {
         data->CurrentLevelModel = nullptr;
         progress->SaveProgress(true);
     }
-    Later(WinPopupDelay, true, [this] { ShowOwnPopup(PopupType::LevelWinPopup); });
+    Later(WinPopupDelay, true, [this] {
+        MarkOwnPopup(PopupType::LevelWinPopup);
+        LevelHudFront::ShowWinPopup(WhileShown([this] { OnContinueClicked(); }));
+    });
 }
 
 void LevelCompleteSubStage::Hide() {

@@ -6,6 +6,7 @@
 #include "Source/Game/Events/EventRequestRestartLevel.h"
 #include "Source/Game/Events/EventRequestReturnToMenu.h"
 #include "Source/Game/Get.h"
+#include "Source/Game/LevelHudFront.h"
 #include "Source/Game/LevelViewVars.h"
 #include "Source/Game/ViewVars.h"
 #include "Source/GameStage/SubStages/LevelCompleteSubStage.h"
@@ -31,10 +32,13 @@ void LevelFailSubStage::Show() {
                 stage->OnContinueClicked(useAd);
             }
         }));
-    } else {
-        LevelRoadHooks::ReportMissing("lose popup", "a failed level waits for a continue that never comes");
     }
-    ShowOwnPopup(PopupType::LevelLosePopup);
+    MarkOwnPopup(PopupType::LevelLosePopup);
+    LevelHudFront::ShowLosePopup([self = LogicRef<LevelFailSubStage>(this)](bool useAd) {
+        if (LevelFailSubStage* stage = self.Get(); stage && stage->IsShown()) {
+            stage->OnContinueClicked(useAd);
+        }
+    });
 }
 
 void LevelFailSubStage::Hide() {

@@ -1,7 +1,10 @@
 #include "Source/GameStage/SubStages/PreparationSubStage.h"
 
+#include "Engine/Input/Input.h"
 #include "Source/Economy/LevelWaveEconomy.h"
 #include "Source/Game/Buildings/Building.h"
+#include "Source/Game/Buildings/BuildingsManager.h"
+#include "Source/Game/Buildings/EventVerticalSwipeOnCard.h"
 #include "Source/Game/Events/EventFinishPreparationStage.h"
 #include "Source/Game/Get.h"
 #include "Source/Game/LevelViewVars.h"
@@ -59,6 +62,14 @@ void PreparationSubStage::Show() {
         vars.DragManager->ActiveDrag(true);
     }
     SubscribeOnView([this](const EventFinishPreparationStage& e) { OnEventFinishPreparationStage(e); });
+    // A swiped card starts its building's placement on the ground under the pointer.
+    SubscribeOnView([](const EventVerticalSwipeOnCard& e) {
+        LevelViewVars& level = Get::LevelViewVars();
+        engine::Vector3 ground;
+        if (level.BuildingsManager && DragManager::GetWorldPointOnPlane(engine::Input::MousePosition(), ground)) {
+            level.BuildingsManager->StartPlacementFromCard(e.CardOrigin, ground);
+        }
+    });
     if (hooks.OnBuildingConstructed) {
         _connections.push_back(hooks.OnBuildingConstructed(WhileShown([this] { OnBuildingConstructed(); })));
     }

@@ -4,6 +4,11 @@
 #include "Source/Economy/EconomyError.h"
 #include "Source/Economy/GameEconomy.h"
 #include "Source/Economy/LevelEconomy.h"
+#include "Source/Game/Battle/CharacterService.h"
+#include "Source/Game/Buildings/Building.h"
+#include "Source/Game/Buildings/BuildingCardOrigin.h"
+#include "Source/Game/Buildings/BuildingEconomy.h"
+#include "Source/Game/Buildings/BuildingsManager.h"
 #include "Source/Game/Get.h"
 #include "Source/Game/LevelViewVars.h"
 #include "Source/Game/Logic/ActivationZone/ActivationZoneManager.h"
@@ -32,7 +37,20 @@ const BuildingEconomy* FindBuilding(BuildingType type) {
 
 }  // namespace
 
-bool LevelPowerUpState::IsBuildingPresent(BuildingType /*type*/) const {
+bool LevelPowerUpState::IsBuildingPresent(BuildingType type) const {
+    const LevelViewVars& level = Get::LevelViewVars();
+    for (const LogicRef<Building>& building : level.BuildingsOnLevel) {
+        if (building && !building->IsDestroyed() && building->Economy().Type == type) {
+            return true;
+        }
+    }
+    if (const auto& cards = level.BuildingCards.Value()) {
+        for (const auto& card : *cards) {
+            if (card && card->Type == type) {
+                return true;
+            }
+        }
+    }
     return false;
 }
 
@@ -41,20 +59,35 @@ std::string LevelPowerUpState::BuildingName(BuildingType type) const {
     return building ? building->Name : std::string();
 }
 
-std::string LevelPowerUpState::BuildingProductionIcon(BuildingType /*type*/) const {
-    return {};
+std::string LevelPowerUpState::BuildingProductionIcon(BuildingType type) const {
+    const BuildingEconomy* building = FindBuilding(type);
+    return building ? building->GetProductionIcon() : std::string();
 }
 
-IPowerUpLevel::CostList LevelPowerUpState::CurrentBuildingCost(BuildingType /*type*/) const {
-    return {};
+IPowerUpLevel::CostList LevelPowerUpState::CurrentBuildingCost(BuildingType type) const {
+    CostList cost;
+    if (const auto& buildings = Get::LevelViewVars().BuildingsManager) {
+        for (const auto& [resource, amount] : buildings->GetCurrentCostDataForBuilding(type)) {
+            cost.emplace_back(resource, amount);
+        }
+    }
+    return cost;
 }
 
 void LevelPowerUpState::AddNewBuildingCard(const std::string& buildingType) {
-    NotWired("the building cards (a " + buildingType + " card)");
+    if (const auto& buildings = Get::LevelViewVars().BuildingsManager) {
+        buildings->AddNewBuildingCard(buildingType);
+    } else {
+        NotWired("the building cards (a " + buildingType + " card)");
+    }
 }
 
-void LevelPowerUpState::SetBuildingLevel(BuildingType type, int32_t /*level*/) {
-    NotWired("the buildings (" + EnumToName(type) + ")");
+void LevelPowerUpState::SetBuildingLevel(BuildingType type, int32_t level) {
+    if (const auto& buildings = Get::LevelViewVars().BuildingsManager) {
+        buildings->SetBuildingLevel(type, level);
+    } else {
+        NotWired("the buildings (" + EnumToName(type) + ")");
+    }
 }
 
 void LevelPowerUpState::RestoreBuildingLevel(BuildingType type, int32_t /*level*/) {
@@ -82,8 +115,12 @@ int32_t LevelPowerUpState::BaseHp() const {
     return level ? level->BaseHp : 0;
 }
 
-void LevelPowerUpState::SetStatPowerUp(StatType stat, float /*value*/, bool isMelee) {
-    NotWired(std::string("the heroes' ") + EnumToName(stat) + (isMelee ? " (melee)" : " (ranged)"));
+void LevelPowerUpState::SetStatPowerUp(StatType stat, float value, bool isMelee) {
+    if (auto* characters = Get::Service<CharacterService>()) {
+        characters->SetStatPowerUp(stat, value, isMelee);
+    } else {
+        NotWired(std::string("the heroes' ") + EnumToName(stat) + (isMelee ? " (melee)" : " (ranged)"));
+    }
 }
 
 }  // namespace game

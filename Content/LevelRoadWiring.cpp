@@ -1,0 +1,107 @@
+#include "Content/LevelRoadWiring.h"
+
+#include <memory>
+#include <utility>
+
+#include "Engine/Scene/Transform.h"
+#include "Source/Core/Events/ViewEventBus.h"
+#include "Source/Game/Battle/CharacterService.h"
+#include "Source/Game/Battle/EnemyCharacter.h"
+#include "Source/Game/Battle/EventCharacterToBeDestroyed.h"
+#include "Source/Game/Buildings/Building.h"
+#include "Source/Game/Buildings/BuildingsManager.h"
+#include "Source/Game/Buildings/EventBuildingConstructed.h"
+#include "Source/Game/Get.h"
+#include "Source/Game/LevelHudFront.h"
+#include "Source/Game/LevelViewVars.h"
+#include "Source/Game/Logic/Drag/ItemDragHandlerManager.h"
+#include "Source/Game/Logic/PowerUps/PowerUpEvents.h"
+#include "Source/Game/Logic/PowerUps/PowerUpManager.h"
+#include "Source/GameStage/LevelRoadHooks.h"
+
+namespace content {
+
+namespace {
+
+using game::HookConnection;
+
+// A view-bus subscription as a hook connection: ending it unsubscribes.
+template <class TEvent, class F>
+HookConnection Listen(F handler) {
+    game::SubscriptionToken token = game::ViewEventBus::Subscribe<TEvent>(std::move(handler));
+    return [token] { game::ViewEventBus::Unsubscribe(token); };
+}
+
+template <class TManager>
+std::shared_ptr<game::BaseManager> Make(std::shared_ptr<TManager>& slot) {
+    slot = std::make_shared<TManager>();
+    return slot;
+}
+
+game::CharacterService* Characters() {
+    return game::Get::Service<game::CharacterService>();
+}
+
+}  // namespace
+
+void InstallLevelRoad() {
+    game::LevelRoadHooks hooks;
+    hooks.CreatePowerUpManager = [](game::LevelViewVars& level) { return Make(level.PowerUpManager); };
+    hooks.CreateBuildingsManager = [](game::LevelViewVars& level) { return Make(level.BuildingsManager); };
+    hooks.CreateItemDragHandlerManager = [](game::LevelViewVars& level) {
+        return Make(level.ItemDragHandlerManager);
+    };
+
+    hooks.CreateBuildingCards = [](const std::vector<game::LevelStartBuilding>& start) {
+        if (const auto& buildings = game::Get::LevelViewVars().BuildingsManager) {
+            buildings->CreateBuildingCards(start);
+        }
+    };
+    hooks.AnyBuildingWorking = [] {
+        for (const game::LogicRef<game::Building>& building : game::Get::LevelViewVars().BuildingsOnLevel) {
+            if (building && !building->IsDestroyed() && building->ViewOrigin().IsWorking.Value()) {
+                return true;
+            }
+        }
+        return false;
+    };
+    hooks.OnBuildingConstructed = [](std::function<void()> f) {
+        return Listen<game::EventBuildingConstructed>(
+            [f = std::move(f)](const game::EventBuildingConstructed&) { f(); });
+    };
+
+    hooks.SpawnEnemy = [](const game::WaveEnemySetup& setup, engine::Vector3 position) -> game::EnemyCharacter* {
+        game::CharacterService* characters = Characters();
+        return characters ? characters->SpawnEnemyUnit(setup, position) : nullptr;
+    };
+    hooks.AnyEnemyAlive = [] {
+        game::CharacterService* characters = Characters();
+        return characters && characters->EnemiesAlive() > 0;
+    };
+    hooks.OnEnemyToBeDestroyed = [](std::function<void(const game::EnemyKill&)> f) {
+        return Listen<game::EventCharacterToBeDestroyed>([f = std::move(f)](const game::EventCharacterToBeDestroyed& e) {
+            const auto* enemy = dynamic_cast<const game::EnemyCharacter*>(e.Character);
+            if (!enemy) {
+                return;
+            }
+            game::EnemyKill kill;
+            kill.Reward = enemy->ViewOrigin.EnemyReward;
+            if (engine::Transform* transform = enemy->DamageReceiverTransform()) {
+                kill.WorldPosition = transform->Position();
+            }
+            f(kill);
+        });
+    };
+    hooks.SpawnHero = [](game::UnitType type, engine::Vector3 position, float health) -> game::HeroCharacter* {
+        game::CharacterService* characters = Characters();
+        return characters ? characters->RestoreHeroUnit(type, position, health) : nullptr;
+    };
+
+    hooks.OnPowerUpShopClosed = [](std::function<void()> f) {
+        return Listen<game::EventPowerUpShopClosed>([f = std::move(f)](const game::EventPowerUpShopClosed&) { f(); });
+    };
+    hooks.ShowBattleBeginsAnimation = [] { game::LevelHudFront::ShowBattleBeginsAnimation(); };
+    game::LevelRoadHooks::Install(std::move(hooks));
+}
+
+}  // namespace content
