@@ -17,6 +17,7 @@
 #include "Source/Game/Logic/CurrencySystem.h"
 #include "Source/Game/Logic/PowerUps/PowerUpEvents.h"
 #include "Source/Game/Logic/PowerUps/PowerUpManager.h"
+#include "Source/Game/UI/Popups/Level/LevelOutcomePopups.h"
 #include "Source/Game/UI/Popups/PopupManager.h"
 #include "Source/Game/UI/PowerUps/PowerUpShopPopup.h"
 #include "Source/Storage/ProgressService.h"
@@ -117,6 +118,28 @@ TEST_F(PowerUpShopFlowTest, APaidRerollLaysOutNewCardsAndHidesItsButtonAtTheLimi
     EXPECT_FALSE(Shop().IsShowed());
     EXPECT_EQ(Closed, 1);
     EXPECT_EQ(Wallet().GetCurrency(CurrencyType::Soft), 90);
+}
+
+TEST_F(PowerUpShopFlowTest, ThePausePopupListsTheBoughtPowerUpsWithTheirButtons) {
+    ViewEventBus::Publish(EventRequestShowPopup(PopupType::PowerUpShopPopup));
+    Step(40);
+    for (PowerUpShopWidget* card : Shop().Cards()) {
+        if (card->GetPowerUp()->PowerUpType() == PowerUpType::BaseUpgrade) {
+            card->GetPurchaseButton()->OnClick.Invoke();
+        }
+    }
+    Shop().HandleCloseButton();
+    Step(40);
+    ASSERT_EQ(Manager.GetActivePowerUps().size(), 1u);
+    ViewEventBus::Publish(EventRequestShowPopup(PopupType::LevelPausePopup));
+    Step(30);
+    auto* pause = PopupManager::Instance()->GetPopupByType<LevelPausePopup>(PopupType::LevelPausePopup);
+    ASSERT_NE(pause, nullptr);
+    EXPECT_TRUE(pause->IsShowed());
+    EXPECT_EQ(pause->ButtonCount(), 1u);
+    EXPECT_EQ(Logs().Count(engine::LogLevel::Error), 0u);
+    pause->Hide();
+    Step(30);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "Source/Game/Ads/AdPlacements.h"
 #include "Source/Game/Ads/AdsService.h"
 #include "Source/Game/Events/EventRequestShowPopup.h"
+#include "Source/Game/UI/Popups/Level/LevelPopupArgs.h"
 #include "Source/Game/Events/EventViewRewardClaimEffect.h"
 #include "Source/Game/Get.h"
 #include "Source/Game/LevelViewVars.h"
@@ -161,8 +162,11 @@ void PowerUpManager::OnRequestShowPopup(const EventRequestShowPopup& event) {
     if (event.PopupType == PopupType::PowerUpShopPopup) {
         OpenShop();
     } else if (event.PopupType == PopupType::LevelPausePopup) {
-        PopupFront::ShowPopup(PopupType::LevelPausePopup,
-                              std::make_shared<std::vector<LogicRef<PowerUp>>>(GetActivePowerUps()));
+        auto args = std::make_shared<LevelPausePopupArgs>();
+        for (const LogicRef<PowerUp>& powerUp : GetActivePowerUps()) {
+            args->PowerUps.emplace_back(powerUp);
+        }
+        PopupFront::ShowPopup(PopupType::LevelPausePopup, std::move(args));
     }
 }
 

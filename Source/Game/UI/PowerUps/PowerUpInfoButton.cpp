@@ -14,6 +14,11 @@ void PowerUpInfoButton::Init(LogicRef<PowerUp> powerUp) {
     }
 }
 
+void PowerUpInfoButton::Initialize(const std::any& data) {
+    const auto* powerUp = std::any_cast<LogicRef<PowerUp>>(&data);
+    Init(powerUp ? *powerUp : LogicRef<PowerUp>());
+}
+
 void PowerUpInfoButton::OnEnable() {
     if (engine::Button* button = _clickButton.Get()) {
         _clickListener = button->OnClick.AddListener([] {});

@@ -15,6 +15,8 @@ class PowerUp;
 class PowerUpInfoButton : public AbstractBaseViewUI {
 public:
     void Init(LogicRef<PowerUp> powerUp);
+    // data: a LogicRef<PowerUp> (the pause popup's list entries); anything else shows none.
+    void Initialize(const std::any& data) override;
     PowerUp* GetPowerUp() const { return _powerUp.Get(); }
 
     void Fields(engine::FieldVisitor& visitor) override;
