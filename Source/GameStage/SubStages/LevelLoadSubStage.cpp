@@ -14,6 +14,8 @@
 #include "Source/Game/Logic/CurrencySystem.h"
 #include "Source/Game/Logic/Grid/GridManager.h"
 #include "Source/Game/Logic/ResourceSystem.h"
+#include "Source/Game/Tutorial/TutorialSystem.h"
+#include "Source/Game/TutorialCommonVars.h"
 #include "Source/Game/View/LevelViewOrigin.h"
 #include "Source/GameStage/LevelRoadContent.h"
 #include "Source/Serialization/EnumNames.h"
@@ -29,6 +31,10 @@ void LevelLoadSubStage::LoadLevelWorld(const LevelEconomy& level) {
     LevelViewVars& vars = Get::LevelViewVars();
     LevelView* view = levelroad::CreateLevelView(level);
     vars.LevelView = view;
+    // Past the start tutorial (which would switch it on at its step) the zone is shown and works from the start.
+    if (TutorialSystem::IsStartTutorialPassed()) {
+        Get::TutorialVars().IsActivationZoneActive.SetValue(true);
+    }
     if (view) {
         if (vars.GridManager) {
             vars.GridManager->OnLevelLoaded();

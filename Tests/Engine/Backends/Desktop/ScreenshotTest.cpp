@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -70,6 +71,26 @@ TEST_F(ScreenshotTest, TheGameWritesItsFrameAsAPngAtTheReferenceSizeWithoutADisp
     for (auto [x, y] : {std::pair{0, 0}, std::pair{1079, 0}, std::pair{0, 1919}, std::pair{1079, 1919}}) {
         EXPECT_EQ(picture->At(x, y), black) << x << ", " << y;
     }
+}
+
+// Level 1's preparation as a player first sees it: the grid, the gate and the card strip where the templates put
+// them (the shipped Level_Basic under the level camera, the HUD's bottom panel with the level's start cards).
+TEST_F(ScreenshotTest, TheFirstLevelsPreparationShowsTheGridTheGateAndTheCardStrip) {
+    fs::path shot = Folder() / "level1.png";
+    Outcome run = Run("--window --screenshot '" + shot.string() + "' --frames 120");
+    ASSERT_EQ(run.ExitCode, 0) << run.Output;
+    EXPECT_NE(run.Output.find("Showing stage Preparation"), std::string::npos) << run.Output;
+    std::optional<Picture> picture = Load(shot);
+    ASSERT_TRUE(picture);
+    auto near = [&](int x, int y, engine::Color32 want) {
+        engine::Color32 got = picture->At(x, y);
+        return std::abs(got.r - want.r) <= 12 && std::abs(got.g - want.g) <= 12 && std::abs(got.b - want.b) <= 12;
+    };
+    EXPECT_TRUE(near(179, 959, {140, 179, 107, 255})) << "a grid cell";
+    EXPECT_TRUE(near(540, 780, {122, 84, 51, 255})) << "the gate";
+    EXPECT_TRUE(near(600, 1714, {37, 46, 45, 255})) << "the card strip";
+    EXPECT_TRUE(near(30, 1750, {237, 224, 199, 255})) << "the first card";
+    EXPECT_TRUE(near(140, 1701, {64, 140, 242, 255})) << "the first card's building";
 }
 
 TEST_F(ScreenshotTest, AScreenshotThatCannotBeWrittenFailsTheRun) {
