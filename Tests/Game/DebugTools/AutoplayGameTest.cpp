@@ -66,5 +66,21 @@ TEST_F(AutoplayGameTest, TheScriptedPlayerBuildsFightsAndWinsTheFirstLevel) {
     EXPECT_TRUE(App().IsQuitRequested());
 }
 
+// The start button only shows once a working building has run the preparation's countdown down, so a player
+// who only presses start never gets a battle: level 1 waits in its first preparation.
+TEST_F(AutoplayGameTest, APassivePlayerNeverBuildsAndSoNeverGetsTheStartButton) {
+    Boot();
+    AutoplayPlayer::SetScreen(app::InterfaceScreen());
+    AutoplayPlayer::SetPassive(true);
+    AutoplayPlayer::Start(1);
+    App().RunFor(90.0);
+    EXPECT_EQ(Get::LevelViewVars().CurrentSubStage.Value(), SubStageName::Preparation);
+    EXPECT_EQ(Get::LevelViewVars().Wave.Value(), 1);
+    EXPECT_EQ(AutoplayPlayer::BuildingsPlaced(), 0);
+    EXPECT_TRUE(Get::LevelViewVars().BuildingsOnLevel.empty());
+    EXPECT_TRUE(Told("there is no start button on screen; the player waits"));
+    EXPECT_FALSE(Told("level 1 wave 1: the battle begins"));
+}
+
 }  // namespace
 }  // namespace game
