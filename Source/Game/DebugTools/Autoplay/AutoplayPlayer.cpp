@@ -67,6 +67,8 @@ struct PlayerState {
     // Card type and cell index pairs that did not take a building in this preparation.
     std::set<std::pair<int32_t, std::pair<int32_t, int32_t>>> Refused;
     double LevelStartTime = 0;
+    // The wave of the last battle begun; the counter moves on before the wave's end is told.
+    int32_t BattleWave = 0;
 };
 
 PlayerState& State() {
@@ -299,13 +301,14 @@ void OnSubStage(SubStageName stage) {
             Tell(fmt::format("level {} begins", LevelId()));
             break;
         case SubStageName::Battle:
+            s.BattleWave = level.Wave.Value();
             Tell(fmt::format("level {} wave {}: the battle begins, gate {:.0f}", LevelId(), level.Wave.Value(),
                              level.GateHealth.Value()));
             Tell(fmt::format("level {} wave {}: {} buildings and {} heroes on the field", LevelId(), level.Wave.Value(),
                              level.BuildingsOnLevel.size(), level.HeroesOnLevel.size()));
             break;
         case SubStageName::WaveComplete:
-            Tell(fmt::format("level {} wave {}: held, gate {:.0f}, {} heroes standing", LevelId(), level.Wave.Value(),
+            Tell(fmt::format("level {} wave {}: held, gate {:.0f}, {} heroes standing", LevelId(), s.BattleWave,
                              level.GateHealth.Value(), level.HeroesOnLevel.size()));
             break;
         case SubStageName::LastChance:
