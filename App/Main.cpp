@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "App/AutoplayScreen.h"
 #include "App/CommandLine.h"
 #include "App/GameLoop.h"
 #include "App/QuitSignals.h"
@@ -54,6 +55,7 @@ int Run(const app::CommandLine& options) {
         }
         application.Boot("Loading");
         if (options.Autoplay) {
+            game::AutoplayPlayer::SetScreen(app::InterfaceScreen());
             game::AutoplayPlayer::Start(options.Levels.value_or(0));
         }
         if (window) {

@@ -89,7 +89,7 @@ TEST_F(ScreenshotTest, TheFirstLevelsPreparationShowsTheGridTheGateAndTheCardStr
     EXPECT_TRUE(near(179, 959, {140, 179, 107, 255})) << "a grid cell";
     EXPECT_TRUE(near(540, 780, {122, 84, 51, 255})) << "the gate";
     EXPECT_TRUE(near(600, 1714, {37, 46, 45, 255})) << "the card strip";
-    EXPECT_TRUE(near(30, 1750, {237, 224, 199, 255})) << "the first card";
+    EXPECT_TRUE(near(60, 1800, {237, 224, 199, 255})) << "the first card";
     EXPECT_TRUE(near(140, 1701, {64, 140, 242, 255})) << "the first card's building";
 }
 
