@@ -15,6 +15,8 @@
 #include "Source/Game/GameEntry.h"
 #include "Source/Game/Get.h"
 #include "Source/Game/LevelViewVars.h"
+#include "Source/Storage/ProgressData.h"
+#include "Source/Storage/ProgressService.h"
 #include "Tests/Support/EngineTest.h"
 
 namespace game {
@@ -64,6 +66,19 @@ TEST_F(AutoplayGameTest, TheScriptedPlayerBuildsFightsAndWinsTheFirstLevel) {
     EXPECT_TRUE(Told("level 1 wave 1: the battle begins"));
     EXPECT_TRUE(Told("level 1 won after "));
     EXPECT_TRUE(App().IsQuitRequested());
+}
+
+// The campaign's start as the README's run command plays it: three levels won and recorded in the progress as a
+// player's would be (a level lost on the way is played again, as a player would).
+TEST_F(AutoplayGameTest, TheScriptedPlayerWinsTheFirstThreeLevelsAndTheProgressRecordsThem) {
+    Boot();
+    AutoplayPlayer::SetScreen(app::InterfaceScreen());
+    AutoplayPlayer::Start(3);
+    ASSERT_TRUE(PlayUntil([] { return !AutoplayPlayer::IsRunning(); })) << StoryText();
+    EXPECT_EQ(AutoplayPlayer::LevelsCompleted(), 3) << StoryText();
+    const ProgressData& progress = *Get::Service<ProgressService>()->ProgressData();
+    EXPECT_EQ(progress.LevelIdIncremental, 4);
+    EXPECT_EQ(progress.CompletedLevels, (std::vector<int32_t>{1, 2, 3}));
 }
 
 // The start button only shows once a working building has run the preparation's countdown down, so a player
