@@ -58,8 +58,9 @@ bool DamageOverTimeData::TryApplyDamage(float deltaTime) {
 
 PoisonDamageData::PoisonDamageData(float damage, float delay) {
     if (!Usable(damage) || !Usable(delay)) {
-        engine::Log::Error(fmt::format(
-            "A poison needs finite damage and delay of 0 or more, got ({}, {}): it never ticks", damage, delay));
+        engine::Log::Error(
+            fmt::format("A poison needs finite damage and delay of 0 or more, got ({}, {}): it never ticks",
+                        damage, delay));
         _tickDelay = std::numeric_limits<float>::infinity();
         return;
     }

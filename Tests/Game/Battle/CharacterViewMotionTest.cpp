@@ -7,25 +7,13 @@
 #include "Engine/Resources/Templates.h"
 #include "Engine/Scene/Instantiate.h"
 #include "Engine/Scene/SceneObject.h"
-#include "Source/Game/Battle/IDamageReceiver.h"
 #include "Tests/Game/Battle/BattleWorld.h"
+#include "Tests/Game/Battle/StandingTarget.h"
 
 namespace {
 
 using engine::Vector3;
 using View = game::HeroCharacterView;
-
-// Something to face that never moves and ignores its hits.
-class Post : public game::IDamageReceiver {
-public:
-    explicit Post(Vector3 at) : _object(engine::SceneObject::Create("Post")) { _object->GetTransform().SetPosition(at); }
-    engine::Transform* DamageReceiverTransform() const override { return &_object->GetTransform(); }
-    float Health() const override { return 100; }
-    void ApplyDamage(float /*damage*/, bool /*triggerGetHit*/) override {}
-
-private:
-    engine::Ref<engine::SceneObject> _object;
-};
 
 // A swordsman's view on the shipped level with no character behind it: the test walks its agent itself.
 class CharacterViewMotionTest : public zktest::BattleWorldTest {
@@ -87,7 +75,7 @@ TEST_F(CharacterViewMotionTest, NoTurnStartsWhileATurnRunsAndAnAttackTurnsToward
     ASSERT_TRUE(TheView().IsRotating());
     ASSERT_FALSE(TheView().IsFacingRight());
     WalkTo({3, 0, 5}, 2);
-    Post right(Start + Vector3{2, 0, 0});
+    zktest::StandingTarget right(Start + Vector3{2, 0, 0});
     TheView().Attack(&right, 0, 0);
     int frames = 0;
     while (TheView().IsRotating() && frames < 30) {
@@ -105,7 +93,7 @@ TEST_F(CharacterViewMotionTest, NoTurnStartsWhileATurnRunsAndAnAttackTurnsToward
     Step(20);
     ASSERT_FALSE(TheView().IsRotating());
     ASSERT_NEAR(Turn(), 0.0f, 1.0f);
-    Post left(Start + Vector3{-1, 0, 0});
+    zktest::StandingTarget left(Start + Vector3{-1, 0, 0});
     TheView().Attack(&left, 0, 0);
     EXPECT_FALSE(TheView().IsFacingRight()) << "standing still, it still faces what it attacks";
     Step(15);

@@ -89,8 +89,12 @@ TEST_F(DamageOverTimeDataTest, UnusableValuesAreLoggedAndDealNothing) {
         float Damage, TickCount, Delay;
     };
     const std::vector<Case> cases = {
-        {"NaN damage", NaN, 3, 1},        {"negative damage", -5, 3, 1}, {"infinite ticks", 10, Inf, 1},
-        {"negative ticks", 10, -1, 1},    {"NaN delay", 10, 3, NaN},     {"negative delay", 10, 3, -1},
+        {"NaN damage", NaN, 3, 1},
+        {"negative damage", -5, 3, 1},
+        {"infinite ticks", 10, Inf, 1},
+        {"negative ticks", 10, -1, 1},
+        {"NaN delay", 10, 3, NaN},
+        {"negative delay", 10, 3, -1},
         {"a total past float", 3e38f, 10, 1},
     };
     for (const Case& c : cases) {
@@ -119,7 +123,8 @@ TEST_F(DamageOverTimeDataTest, APoisonTicksEachTimeAFullDelayHasGatheredAndNever
 }
 
 TEST_F(DamageOverTimeDataTest, AnUnusablePoisonIsLoggedAndNeverTicks) {
-    for (const auto& [damage, delay] : std::vector<std::pair<float, float>>{{NaN, 1}, {-2, 1}, {4, Inf}, {4, -1}}) {
+    for (const auto& [damage, delay] :
+         std::vector<std::pair<float, float>>{{NaN, 1}, {-2, 1}, {4, Inf}, {4, -1}}) {
         SCOPED_TRACE(std::to_string(damage) + ", " + std::to_string(delay));
         Logs().Clear();
         PoisonDamageData poison(damage, delay);

@@ -40,7 +40,8 @@ TEST_F(HeroStrollTest, AnIdleHeroStrollsNearTheGateOrStaysWhereNoWalkablePointIs
         }
         if (c.BoundsOffTheSurface) {
             EXPECT_LT(farthest, 0.01f);
-            EXPECT_GT(engine::Vector3::Distance(hero.GetView()->NavMeshAgent()->Destination(), engine::Vector3::Zero()),
+            EXPECT_GT(engine::Vector3::Distance(hero.GetView()->NavMeshAgent()->Destination(),
+                                                engine::Vector3::Zero()),
                       1.0f)
                 << "never sent to the origin";
         } else {

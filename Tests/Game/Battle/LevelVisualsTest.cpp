@@ -32,7 +32,8 @@ using Json = nlohmann::ordered_json;
 constexpr int Fps = 60;
 
 Json Node(const std::string& name, Json components, Json children = Json::array()) {
-    Json node = {{"name", name}, {"components", Json::array({{{"type", "Transform"}, {"fields", Json::object()}}})}};
+    Json node = {{"name", name},
+                 {"components", Json::array({{{"type", "Transform"}, {"fields", Json::object()}}})}};
     for (auto& component : components) {
         node["components"].push_back(component);
     }
@@ -62,7 +63,6 @@ private:
     int _frame = 0;
 
 protected:
-
     static engine::Ref<engine::SceneObject> Make(const std::string& path, Json data) {
         engine::Templates::Register(path, std::move(data));
         return engine::Instantiate(*engine::Templates::Load(path));
@@ -104,8 +104,9 @@ TEST_F(AnimatedTreeTest, ShrinkingAndSwayingPlaySixMovesAndEndUpright) {
         engine::Vector3 Scale;
     };
     float now = 0;
-    for (const ScaleAt s : {ScaleAt{0.25f, {0.9f, 0.8f, 1}}, ScaleAt{0.5f, {0.8f, 0.6f, 1}}, ScaleAt{1, {1, 1, 1}},
-                            ScaleAt{2.5f, {0.8f, 0.6f, 1}}, ScaleAt{3, {1, 1, 1}}, ScaleAt{4, {1, 1, 1}}}) {
+    for (const ScaleAt s :
+         {ScaleAt{0.25f, {0.9f, 0.8f, 1}}, ScaleAt{0.5f, {0.8f, 0.6f, 1}}, ScaleAt{1, {1, 1, 1}},
+          ScaleAt{2.5f, {0.8f, 0.6f, 1}}, ScaleAt{3, {1, 1, 1}}, ScaleAt{4, {1, 1, 1}}}) {
         Seconds(s.Time - now);
         now = s.Time;
         EXPECT_LT(engine::Vector3::Distance(Crown(*tree).LocalScale(), s.Scale), 0.02f) << "at " << s.Time;
@@ -123,8 +124,9 @@ TEST_F(AnimatedTreeTest, ShrinkingAndSwayingPlaySixMovesAndEndUpright) {
                             AngleAt{2.5f, -10}, AngleAt{3, 10}, AngleAt{3.25f, 5}, AngleAt{3.5f, 0}}) {
         Seconds(a.Time - now);
         now = a.Time;
-        EXPECT_LT(engine::Quaternion::Angle(Crown(*tree).LocalRotation(), engine::Quaternion::Euler(0, 0, a.Z)),
-                  1.0f)
+        EXPECT_LT(
+            engine::Quaternion::Angle(Crown(*tree).LocalRotation(), engine::Quaternion::Euler(0, 0, a.Z)),
+            1.0f)
             << "at " << a.Time;
     }
     Seconds(1);
@@ -181,7 +183,8 @@ protected:
     engine::Ref<engine::SceneObject> Eyes(bool withSprite = true) {
         Json components = Json::array();
         if (withSprite) {
-            components.push_back({{"type", "SpriteRenderer"}, {"fields", {{"Color", {{"r", 1}, {"g", 1}, {"b", 1}, {"a", 1}}}}}});
+            components.push_back({{"type", "SpriteRenderer"},
+                                  {"fields", {{"Color", {{"r", 1}, {"g", 1}, {"b", 1}, {"a", 1}}}}}});
         }
         Json fields = {{"_visibleDuration", 10}, {"_hiddenDuration", 10}};
         if (withSprite) {
@@ -190,7 +193,9 @@ protected:
         components.push_back({{"type", "BlinkingEyesEffect"}, {"fields", fields}});
         return Make("Test/Eyes", Node("Eyes", components));
     }
-    static float Alpha(engine::SceneObject& eyes) { return eyes.GetComponent<engine::SpriteRenderer>()->Color.a; }
+    static float Alpha(engine::SceneObject& eyes) {
+        return eyes.GetComponent<engine::SpriteRenderer>()->Color.a;
+    }
 };
 
 TEST_F(BlinkingEyesTest, EyesFadeInStayFadeOutAndStayHiddenForeverAtTheirOwnRhythm) {
@@ -213,8 +218,8 @@ TEST_F(BlinkingEyesTest, EyesFadeInStayFadeOutAndStayHiddenForeverAtTheirOwnRhyt
     RestartCount();
     for (int round = 0; round < 3; ++round) {
         const float start = static_cast<float>(round) * cycle;
-        for (const AlphaAt a : {AlphaAt{0.25f, 0.5f}, AlphaAt{0.5f + visible / 2, 1}, AlphaAt{0.75f + visible, 0.5f},
-                                AlphaAt{1 + visible + hidden / 2, 0}}) {
+        for (const AlphaAt a : {AlphaAt{0.25f, 0.5f}, AlphaAt{0.5f + visible / 2, 1},
+                                AlphaAt{0.75f + visible, 0.5f}, AlphaAt{1 + visible + hidden / 2, 0}}) {
             At(start + a.Time);
             EXPECT_NEAR(Alpha(*eyes), a.Alpha, 0.08f) << "round " << round << " at " << a.Time;
         }
@@ -261,7 +266,8 @@ protected:
                          {"AlphaStops", {{{"Alpha", 1}, {"Time", 0}}, {{"Alpha", 0}, {"Time", 1}}}}};
         engine::Templates::Register(
             Path, Node("Ring", {{{"type", "LineRenderer"}, {"fields", {{"Loop", true}}}},
-                                {{"type", "Donut2D"}, {"fields", {{"LineRenderer", RefTo("", "LineRenderer")}, {"_segments", 8}}}},
+                                {{"type", "Donut2D"},
+                                 {"fields", {{"LineRenderer", RefTo("", "LineRenderer")}, {"_segments", 8}}}},
                                 {{"type", "FireballExplosionEffect"},
                                  {"fields",
                                   {{"_donut2D", RefTo("", "Donut2D")},

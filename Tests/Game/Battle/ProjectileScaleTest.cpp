@@ -7,23 +7,9 @@
 #include "Source/Game/Battle/SimpleProjectile.h"
 #include "Source/Game/Levels/SimpleVFX.h"
 #include "Tests/Game/Battle/BattleWorld.h"
+#include "Tests/Game/Battle/StandingTarget.h"
 
 namespace {
-
-// Something to shoot at that never moves and counts its hits.
-class Target : public game::IDamageReceiver {
-public:
-    explicit Target(engine::Vector3 at) : _object(engine::SceneObject::Create("Target")) {
-        _object->GetTransform().SetPosition(at);
-    }
-    engine::Transform* DamageReceiverTransform() const override { return &_object->GetTransform(); }
-    float Health() const override { return 100; }
-    void ApplyDamage(float /*damage*/, bool /*triggerGetHit*/) override { ++Hits; }
-    int Hits = 0;
-
-private:
-    engine::Ref<engine::SceneObject> _object;
-};
 
 class ProjectileScaleTest : public zktest::BattleWorldTest {
 protected:
@@ -51,13 +37,13 @@ TEST_F(ProjectileScaleTest, ShotsAndTheirBlastsTakeTheShootersScale) {
         game::EnemyCharacter& shaman = Enemy("Shaman", {0, 0, 8}, scale);
         Step();
         shaman.Movement()->Stop();
-        Target target(shaman.GetView()->GetTransform().Position() + engine::Vector3{2, 0, 0});
+        zktest::StandingTarget target(shaman.GetView()->GetTransform().Position() + engine::Vector3{2, 0, 0});
         auto* attack = dynamic_cast<game::RangeAttackComponent*>(shaman.GetView()->GetAttackComponent());
         ASSERT_NE(attack, nullptr);
         attack->Attack(&target, 1, 0);
         attack->RangeAttackAnimationEvent();
         EXPECT_EQ(ScalesOut<game::SimpleProjectile>(), std::vector<float>{scale});
-        ASSERT_TRUE(StepUntil([&] { return target.Hits > 0; }, 600));
+        ASSERT_TRUE(StepUntil([&] { return !target.Hits.empty(); }, 600));
         EXPECT_TRUE(ScalesOut<game::SimpleProjectile>().empty());
         EXPECT_EQ(ScalesOut<game::SimpleVFX>(), std::vector<float>{scale});
     }

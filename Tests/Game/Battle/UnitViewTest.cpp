@@ -47,9 +47,11 @@ protected:
                   {"_isFacingRight", facingRight},
                   {"_animator", {{"ref", ""}, {"component", "Animator"}}}}}},
                {{"type", "NavigationAgent"},
-                {"fields", {{"Speed", 4}, {"Acceleration", 100}, {"StoppingDistance", 0.1}, {"Radius", 0.3}}}},
+                {"fields",
+                 {{"Speed", 4}, {"Acceleration", 100}, {"StoppingDistance", 0.1}, {"Radius", 0.3}}}},
                {{"type", "Animator"}, {"fields", {{"Controller", "Animators/MeleeCharacter"}}}}}},
-             {"children", {{{"name", "Body"}, {"components", {{{"type", "Transform"}, {"fields", Json::object()}}}}}}}});
+             {"children",
+              {{{"name", "Body"}, {"components", {{{"type", "Transform"}, {"fields", Json::object()}}}}}}}});
         _walker = engine::Instantiate(*engine::Templates::Load("Test/Walker"));
         auto& view = *_walker->GetComponent<game::UnitView>();
         _walker->GetComponent<engine::NavigationAgent>()->Warp(at);
@@ -102,7 +104,8 @@ TEST_F(UnitViewTest, ATapSendsItToThePointHitAndItTurnsToFaceWhereItWalks) {
 
         const Vector3 target{c.TapX, 0, 5};
         Tap(target);
-        EXPECT_LT(Vector3::Distance(Agent().Destination(), target), 0.05f) << "where the pointer hit the ground";
+        EXPECT_LT(Vector3::Distance(Agent().Destination(), target), 0.05f)
+            << "where the pointer hit the ground";
         Step(3);
         EXPECT_TRUE(Moving());
         EXPECT_EQ(view.IsFacingRight(), c.EndsRight) << "the side flips as soon as it walks the other way";
