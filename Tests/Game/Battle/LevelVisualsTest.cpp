@@ -9,6 +9,7 @@
 
 #include "Engine/Core/Math/Quaternion.h"
 #include "Engine/Render2D/LineRenderer.h"
+#include "Engine/Render2D/ParticleSystem.h"
 #include "Engine/Render2D/SpriteRenderer.h"
 #include "Engine/Resources/Templates.h"
 #include "Engine/Scene/Destroy.h"
@@ -22,6 +23,7 @@
 #include "Source/Game/Levels/AnimatedTree.h"
 #include "Source/Game/Levels/BlinkingEyesEffect.h"
 #include "Source/Game/Levels/FireballExplosionEffect.h"
+#include "Source/Game/Levels/SimpleVFX.h"
 #include "Source/Game/UI/Effects/Donut2D.h"
 #include "Tests/Support/EngineTest.h"
 
@@ -372,6 +374,66 @@ TEST_F(FireballRingTest, ARingDestroyedOrWithoutItsDrawerFailsNothing) {
     EXPECT_FALSE(bare.IsActive()) << "it still goes back to its pool";
     EXPECT_EQ(engine::Tweens::ActiveCount(), 0);
     EXPECT_EQ(Logs().Count(engine::LogLevel::Error), 0u);
+}
+
+// The one-shot effects go back to their pool on timers of their own: a second use must get its whole time
+// even when the first was given back early.
+class OneShotEffectTest : public LevelVisualsTest {
+protected:
+    OneShotEffectTest() {
+        // Particles for 0.5 s, gone 0.25 s later; the end callback after 0.1 s.
+        engine::Templates::Register(
+            VfxPath,
+            Node("Vfx", {{{"type", "ParticleSystem"}, {"fields", {{"Duration", 0.5}, {"Loop", false}}}},
+                         {{"type", "SimpleVFX"},
+                          {"fields",
+                           {{"ReleaseDelay", 0.25},
+                            {"CallbackDelay", 0.1},
+                            {"ParticleSystems", Json::array({RefTo("", "ParticleSystem")})}}}}}));
+        engine::Templates::Register(
+            EffectPath, Node("Effect", {{{"type", "SimpleEffect"}, {"fields", {{"Duration", 0.5}}}}}));
+    }
+    static constexpr const char* VfxPath = "Test/Vfx";
+    static constexpr const char* EffectPath = "Test/Effect";
+};
+
+TEST_F(OneShotEffectTest, EachUseLastsItsWholeTimeOnGameTimeEvenAfterAnEarlyReturn) {
+    struct Case {
+        const char* Name;
+        const char* Path;
+        int Frames;  // of its whole time at time scale 1
+    };
+    for (const Case c : {Case{"particle effect", VfxPath, 45}, Case{"animated effect", EffectPath, 30}}) {
+        SCOPED_TRACE(c.Name);
+        auto* first = game::TakePooledView<game::AbstractBaseView>(c.Path);
+        ASSERT_NE(first, nullptr);
+        Step(10);
+        game::ViewGenerator::ReleaseItemView(first);
+        auto* second = game::TakePooledView<game::AbstractBaseView>(c.Path);
+        ASSERT_EQ(second, first) << "the same view again";
+
+        engine::Time::SetTimeScale(0.5f);
+        Step(2 * c.Frames - 2);
+        EXPECT_TRUE(second->IsActive()) << "neither the first use's timer nor real time ends it";
+        Step(4);
+        EXPECT_FALSE(second->IsActive());
+        engine::Time::SetTimeScale(1);
+    }
+}
+
+TEST_F(OneShotEffectTest, AParticleEffectPlaysItsParticlesAndCallsBackOnceAfterItsDelay) {
+    auto* vfx = game::TakePooledView<game::SimpleVFX>(VfxPath);
+    ASSERT_NE(vfx, nullptr);
+    int calls = 0;
+    vfx->SetEndCallback([&calls] { ++calls; });
+    EXPECT_TRUE(vfx->ParticleSystem()->IsPlaying());
+    Step(5);
+    EXPECT_EQ(calls, 0);
+    Step(2);
+    EXPECT_EQ(calls, 1);
+    Step(60);
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(vfx->IsActive());
 }
 
 }  // namespace
