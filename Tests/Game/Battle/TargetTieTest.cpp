@@ -52,4 +52,15 @@ TEST_F(TargetTieTest, AtTheSamePathLengthTheGateOrTheEarlierHeroStays) {
     }
 }
 
+// The same rule for a hunting hero: of two enemies on one spot the one listed first stays its choice.
+TEST_F(TargetTieTest, AHeroKeepsTheEarlierOfTwoEnemiesAtTheSamePathLength) {
+    StartLevel(1000);
+    StartBattle();
+    EnemyCharacter& first = Enemy("Goblin", {1.5f, 0, 8});
+    Enemy("Goblin", {1.5f, 0, 8});
+    HeroCharacter& hero = Hero(UnitType::Archer, {0, 0, 4});
+    Step();  // the hero decides before anyone has moved
+    EXPECT_EQ(hero.AI().CurrentTargetEnemy(), &first);
+}
+
 }  // namespace
