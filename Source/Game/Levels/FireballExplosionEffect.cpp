@@ -17,13 +17,21 @@ void FireballExplosionEffect::Animate(float targetRadius) {
     _tweener = engine::Tweens::Value(0, 1, _duration, [this](float v) { UpdateRadius(v); })
                    .SetEase(engine::Ease::Linear)
                    .SetTarget(this)
-                   .OnComplete([this] { ViewGenerator::ReleaseItemView(this); });
+                   .OnComplete([this] {
+                       _tweener.Clear();  // over: nothing for the release to stop
+                       ViewGenerator::ReleaseItemView(this);
+                   });
 }
 
 void FireballExplosionEffect::UpdateRadius(float value) {
     const float v = engine::Mathf::Clamp01(value);
     WorldFeedback::DrawRing(_donut2D.Get(), _startRadius + (_targetRadius - _startRadius) * v,
                             _waveGradient.Evaluate(value));
+}
+
+void FireballExplosionEffect::OnReleased() {
+    _tweener.Kill();
+    AbstractBaseView::OnReleased();
 }
 
 void FireballExplosionEffect::OnDestroy() {

@@ -23,6 +23,8 @@ public:
     void AnimateTo1_5() { Animate(1.5f); }
     void AnimateTo2() { Animate(2); }
 
+    // A ring given back before its end stops growing, so its tween can't give back the ring's next use.
+    void OnReleased() override;
     void Fields(engine::FieldVisitor& visitor) override;
 
 protected:
