@@ -325,7 +325,7 @@ TEST_F(LevelResumeTest, ALevelSavedInPlayResumesAfterARestartWithEverythingAsItW
     App().RunFor(4.0);
     ASSERT_GT(well.Model().Produced, 0);
     Buy(PowerUpType::BuildingUpgrade, "Well");
-    Buy(PowerUpType::ActivationZone, "");
+    Buy(PowerUpType::ActivationZone, "", 2);
     Level().ActivationZoneManager->RotateZone();
     Buy(PowerUpType::BaseUpgrade, "");
     Buy(PowerUpType::UnitUpgrade, "Melee");
@@ -348,6 +348,7 @@ TEST_F(LevelResumeTest, ALevelSavedInPlayResumesAfterARestartWithEverythingAsItW
     const std::vector<std::string> stages = SubStagesLogged();
     EXPECT_NE(std::find(stages.begin(), stages.end(), "LevelResume"), stages.end());
     EXPECT_EQ(LevelSummary(), saved);
+    EXPECT_NE(saved.find("zone level 2 at (0, 0) shape 110/111\n"), std::string::npos) << "turned: " << saved;
     EXPECT_FLOAT_EQ(Level().GateHealth.Value(), 120.0f) << "the saved gate, not upgraded again";
 }
 
@@ -429,6 +430,10 @@ TEST_F(LevelResumeTest, OneProcessOfAQuitAndResume) {
         _atSnapshot = LevelSummary();
     };
     AutoplayPlayer::Start(0);
+    // The kills of wave 1 pay too little for an offer: the player comes with coins of its own.
+    ASSERT_TRUE(App().RunUntil([] { return Level().CurrentSubStage.Value() == SubStageName::Battle; },
+                               WatchdogFrames));
+    Get::Service<CurrencySystem>()->ModifyCurrency(CurrencyType::Soft, 1000, OperationSourceType::Unknown);
     ASSERT_TRUE(App().RunUntil([this] { return !_atSnapshot.empty(); }, WatchdogFrames));
     if (which == "quit-in-battle") {
         ASSERT_TRUE(App().RunUntil([] { return Level().CurrentSubStage.Value() == SubStageName::Battle; },
