@@ -50,15 +50,7 @@ protected:
         return text;
     }
 
-    // A building of the type put on the cell, as a placement does.
-    game::Building& Place(BuildingType type, int x, int y) {
-        game::BuildingModel model;
-        model.Level = 1;
-        game::Building* building = Buildings().CreateBuilding(type, model);
-        building->SetCurrentView(game::BuildingsManager::CreateBuildingView(type));
-        game::PutBuildingOnCell(*building, CellAt(x, y));
-        return *building;
-    }
+    static game::Building& Place(BuildingType type, int x, int y) { return zktest::PlaceBuilding(type, x, y); }
 
     int ListChanges = 0;
 };

@@ -44,15 +44,6 @@ protected:
         return *Progress().CurrentLevelModel;
     }
 
-    game::Building& Place(BuildingType type, int x, int y) {
-        game::BuildingModel model;
-        model.Level = 1;
-        game::Building* building = Buildings().CreateBuilding(type, model);
-        building->SetCurrentView(game::BuildingsManager::CreateBuildingView(type));
-        game::PutBuildingOnCell(*building, CellAt(x, y));
-        return *building;
-    }
-
     static void GiveCards(std::initializer_list<std::pair<BuildingType, int32_t>> cards) {
         auto list = std::make_shared<game::LevelViewVars::BuildingCardList>();
         for (const auto& [type, count] : cards) {
@@ -67,8 +58,8 @@ protected:
 TEST_F(LevelModelManagerTest, ASmallLevelsSnapshotHasItsExactText) {
     Level().GateHealth.SetValue(87.5f);
     Zone().SetZoneLevel(2);
-    game::Building& well = Place(BuildingType::Well, 0, 1);
-    Place(BuildingType::Sawmill, 1, 1);
+    game::Building& well = zktest::PlaceBuilding(BuildingType::Well, 0, 1);
+    zktest::PlaceBuilding(BuildingType::Sawmill, 1, 1);
     well.Model().Produced = 3;
     GiveCards({{BuildingType::Well, 2}});
     Resources().SetResource(ResourceType::Water, 12);
@@ -134,7 +125,7 @@ TEST_F(LevelModelManagerTest, BothShownCurrenciesAreStoredIn64Bits) {
 }
 
 TEST_F(LevelModelManagerTest, TheSnapshotIsACopyThatLaterProductionDoesNotChange) {
-    game::Building& well = Place(BuildingType::Well, 0, 1);
+    game::Building& well = zktest::PlaceBuilding(BuildingType::Well, 0, 1);
     Resources().SetResource(ResourceType::Water, 4);
     const game::LevelModel& model = Saved();
     well.Model().Produced = 6;
@@ -145,7 +136,7 @@ TEST_F(LevelModelManagerTest, TheSnapshotIsACopyThatLaterProductionDoesNotChange
 }
 
 TEST_F(LevelModelManagerTest, ASaveRefreshesEveryListAndAsksForAQuickWrite) {
-    game::Building& well = Place(BuildingType::Well, 0, 1);
+    game::Building& well = zktest::PlaceBuilding(BuildingType::Well, 0, 1);
     GiveCards({{BuildingType::Well, 2}});
     EXPECT_EQ(Saved().Buildings.size(), 1u);
     well.Destroy();

@@ -48,7 +48,9 @@
 #include "Source/Storage/LevelModel.h"
 #include "Source/Storage/ProgressData.h"
 #include "Source/Storage/ProgressService.h"
+#include "Tests/Support/BuildingWorld.h"
 #include "Tests/Support/EngineTest.h"
+#include "Tests/Support/StagesShown.h"
 
 namespace game {
 namespace {
@@ -136,15 +138,7 @@ protected:
         return App().RunUntil([] { return Level().CurrentSubStage.Value() == SubStageName::Preparation; }, frames);
     }
 
-    std::vector<std::string> SubStagesLogged() {
-        std::vector<std::string> names;
-        for (const engine::LogEntry& entry : Logs().Entries(engine::LogLevel::Info)) {
-            if (entry.Message.rfind("Showing stage ", 0) == 0) {
-                names.push_back(entry.Message.substr(14));
-            }
-        }
-        return names;
-    }
+    std::vector<std::string> SubStagesLogged() { return zktest::StagesShown(Logs()); }
 
     int LinesWith(const std::string& text) {
         int count = 0;
@@ -173,15 +167,6 @@ protected:
     static void Buy(PowerUpType type, const std::string& p1, int32_t level = 1) {
         PowerUpManager& manager = *Level().PowerUpManager;
         manager.ApplyPowerUp(PowerUpFactory::CreatePowerUp(PowerUpRow(type, p1), level, manager.LevelState()));
-    }
-    static Building& Place(BuildingType type, int x, int y) {
-        BuildingsManager& buildings = *Level().BuildingsManager;
-        BuildingModel model;
-        model.Level = buildings.GetBuildingLevel(type);
-        Building* building = buildings.CreateBuilding(type, model);
-        building->SetCurrentView(BuildingsManager::CreateBuildingView(type));
-        PutBuildingOnCell(*building, *Level().GridManager->GetCell(x, y));
-        return *building;
     }
 };
 
@@ -320,8 +305,8 @@ TEST_F(LevelResumeTest, ALevelSavedInPlayResumesAfterARestartWithEverythingAsItW
     ASSERT_TRUE(RunUntilPreparation());
     // A level in play: a well that has produced for a while and is then upgraded (refilled), a sawmill, the
     // zone upgraded and turned, the gate upgraded, a wounded hero.
-    Building& well = Place(BuildingType::Well, 0, 0);
-    Place(BuildingType::Sawmill, 1, 0);
+    Building& well = zktest::PlaceBuilding(BuildingType::Well, 0, 0);
+    zktest::PlaceBuilding(BuildingType::Sawmill, 1, 0);
     App().RunFor(4.0);
     ASSERT_GT(well.Model().Produced, 0);
     Buy(PowerUpType::BuildingUpgrade, "Well");
