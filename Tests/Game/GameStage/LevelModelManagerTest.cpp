@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "Source/Game/Buildings/Building.h"
 #include "Source/Game/Buildings/BuildingCardOrigin.h"
@@ -155,6 +156,15 @@ TEST_F(LevelModelManagerTest, WithoutALoadedLevelTheSnapshotStaysAsItWas) {
     Level().LevelModelManager->SaveCurrentLevel();
     EXPECT_EQ(Progress().CurrentLevelModel->Wave, 7);
     EXPECT_TRUE(Logs().Contains(engine::LogLevel::Error, "No level is loaded"));
+}
+
+TEST_F(LevelModelManagerTest, ASaveAskedForOnAnotherThreadIsTakenOnTheMainThread) {
+    std::thread worker([] { Level().LevelModelManager->SaveCurrentLevel(); });
+    worker.join();
+    EXPECT_EQ(Progress().CurrentLevelModel, nullptr) << "nothing read off the main thread";
+    Step();
+    ASSERT_NE(Progress().CurrentLevelModel, nullptr);
+    EXPECT_EQ(Progress().CurrentLevelModel->Wave, 2);
 }
 
 }  // namespace
