@@ -258,6 +258,7 @@ TEST_P(TamperedSnapshotTest, IsSaidInOneLineDroppedSavedAndTheLevelStartsAfresh)
     Boot(model);
     ASSERT_TRUE(RunUntilPreparation());
     EXPECT_EQ(LinesWith(FaultLine), 1);
+    EXPECT_EQ(Logs().Count(engine::LogLevel::Error), 1u) << "the one line, nothing else goes wrong";
     const std::vector<std::string> stages = SubStagesLogged();
     EXPECT_EQ(std::find(stages.begin(), stages.end(), "LevelResume"), stages.end());
     EXPECT_NE(std::find(stages.begin(), stages.end(), "LevelLoad"), stages.end());
