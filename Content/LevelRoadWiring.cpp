@@ -17,7 +17,10 @@
 #include "Source/Game/Logic/Drag/ItemDragHandlerManager.h"
 #include "Source/Game/Logic/PowerUps/PowerUpEvents.h"
 #include "Source/Game/Logic/PowerUps/PowerUpManager.h"
+#include "Source/GameStage/LevelModelManager.h"
 #include "Source/GameStage/LevelRoadHooks.h"
+#include "Source/Storage/LevelModel.h"
+#include "Source/Storage/ProgressData.h"
 
 namespace content {
 
@@ -50,6 +53,32 @@ void InstallLevelRoad() {
     hooks.CreateBuildingsManager = [](game::LevelViewVars& level) { return Make(level.BuildingsManager); };
     hooks.CreateItemDragHandlerManager = [](game::LevelViewVars& level) {
         return Make(level.ItemDragHandlerManager);
+    };
+
+    hooks.CreateLevelModelManager = [](game::LevelViewVars& level) { return Make(level.LevelModelManager); };
+    hooks.HasSnapshot = [](game::ProgressData& progress) {
+        return game::LevelModelManager::HasResumableSnapshot(progress);
+    };
+    hooks.SaveCurrentLevel = [] {
+        if (const auto& snapshot = game::Get::LevelViewVars().LevelModelManager) {
+            snapshot->SaveCurrentLevel();
+        }
+    };
+    hooks.ResumeBuildings = [](const game::LevelModel& model) {
+        if (const auto& buildings = game::Get::LevelViewVars().BuildingsManager) {
+            buildings->ResumeFromLevelModel(model);
+        }
+    };
+    hooks.ResumePowerUps = [](const game::LevelModel& model) {
+        if (const auto& powerUps = game::Get::LevelViewVars().PowerUpManager) {
+            std::vector<game::LevelPowerUpModel> saved;
+            for (const auto& powerUp : model.PowerUps) {
+                if (powerUp) {
+                    saved.push_back(*powerUp);
+                }
+            }
+            powerUps->CreatePowerUps(saved);
+        }
     };
 
     hooks.CreateBuildingCards = [](const std::vector<game::LevelStartBuilding>& start) {

@@ -41,8 +41,9 @@ struct LevelRoadHooks {
     std::function<std::shared_ptr<BaseManager>(LevelViewVars&)> CreateBuildingsManager;
     std::function<std::shared_ptr<BaseManager>(LevelViewVars&)> CreateItemDragHandlerManager;
 
-    // The level snapshot. HasSnapshot empty: there is none, every level starts fresh.
-    std::function<bool(const ProgressData&)> HasSnapshot;
+    // The level snapshot. HasSnapshot empty: there is none, every level starts fresh. It may drop a snapshot
+    // that can't be resumed from the progress.
+    std::function<bool(ProgressData&)> HasSnapshot;
     // Writes the running level into the progress record (and asks for a save). Empty: nothing is written.
     std::function<void()> SaveCurrentLevel;
     // Rebuilds the saved buildings and cards, and the saved power-ups.

@@ -213,15 +213,24 @@ void BuildingsManager::AddNewBuildingCard(const std::string& p1) {
     UpdateIsEnoughForCards();
 }
 
-void BuildingsManager::SetBuildingLevel(BuildingType type, int32_t level) {
+void BuildingsManager::SetTypeLevel(BuildingType type, int32_t level) {
     _buildingLevels.Set(type, level);
-    LevelViewVars& vars = Get::LevelViewVars();
-    for (const auto& card : *vars.BuildingCards.Value()) {
+    for (const auto& card : *Get::LevelViewVars().BuildingCards.Value()) {
         if (card->Type == type) {
             card->CostData = GetCostDataForBuilding(type, level);
             card->LevelToSpawn.SetValue(level);
         }
     }
+}
+
+void BuildingsManager::RestoreBuildingLevel(BuildingType type, int32_t level) {
+    SetTypeLevel(type, level);
+    UpdateIsEnoughForCards();
+}
+
+void BuildingsManager::SetBuildingLevel(BuildingType type, int32_t level) {
+    SetTypeLevel(type, level);
+    LevelViewVars& vars = Get::LevelViewVars();
     // A copy: an upgrade listener may change the list.
     const std::vector<LogicRef<Building>> buildings = vars.BuildingsOnLevel;
     for (const LogicRef<Building>& ref : buildings) {
@@ -230,6 +239,9 @@ void BuildingsManager::SetBuildingLevel(BuildingType type, int32_t level) {
             continue;
         }
         building->SetLevel(level);
+        // The upgrade fills the capacity anew: what was produced before it no longer counts against it, so a
+        // saved and restored building keeps what it has left.
+        building->Model().Produced = 0;
         EventBuildingUpgraded event;
         event.Building = building;
         ViewEventBus::Publish(event);

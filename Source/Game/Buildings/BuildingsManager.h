@@ -57,6 +57,9 @@ public:
     void AddNewBuildingCard(const std::string& p1);
     // Upgrades a type: its cards and every building of it on the level.
     void SetBuildingLevel(BuildingType type, int32_t level);
+    // The same level on resume: the type's cards and what is built next. The restored buildings keep their
+    // saved level and what they have left to produce.
+    void RestoreBuildingLevel(BuildingType type, int32_t level);
     // The level new buildings and cards of the type get (1 unless upgraded).
     int32_t GetBuildingLevel(BuildingType type) const;
     void UpdateIsEnoughForCards();
@@ -95,6 +98,8 @@ private:
     void OnShowResourceInfoTooltip(const EventShowResourceInfoTooltip& e);
     void OnShowCurrencyInfoTooltip(const EventShowCurrencyInfoTooltip& e);
     void AppendCard(BuildingType type, int32_t count);
+    // The level of the type's cards and of what is built next.
+    void SetTypeLevel(BuildingType type, int32_t level);
     void Unhook();
     static const BuildingEconomy* FindEconomy(BuildingType type);
 

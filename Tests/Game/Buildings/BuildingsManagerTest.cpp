@@ -50,15 +50,7 @@ protected:
         return text;
     }
 
-    // A building of the type put on the cell, as a placement does.
-    game::Building& Place(BuildingType type, int x, int y) {
-        game::BuildingModel model;
-        model.Level = 1;
-        game::Building* building = Buildings().CreateBuilding(type, model);
-        building->SetCurrentView(game::BuildingsManager::CreateBuildingView(type));
-        game::PutBuildingOnCell(*building, CellAt(x, y));
-        return *building;
-    }
+    static game::Building& Place(BuildingType type, int x, int y) { return zktest::PlaceBuilding(type, x, y); }
 
     int ListChanges = 0;
 };
@@ -112,6 +104,7 @@ TEST_F(BuildingsManagerTest, UpgradingATypeRaisesItsCardsAndRefillsItsBuildings)
     game::Building& well = Place(BuildingType::Well, 0, 0);
     game::Building& mill = Place(BuildingType::Sawmill, 1, 0);
     well.ViewOrigin().Capacity.SetValue(1);
+    well.Model().Produced = 11;
     std::vector<game::Building*> upgraded;
     game::ViewEventBus::Subscribe([&](const game::EventBuildingUpgraded& e) { upgraded.push_back(e.Building.Get()); });
 
@@ -119,12 +112,30 @@ TEST_F(BuildingsManagerTest, UpgradingATypeRaisesItsCardsAndRefillsItsBuildings)
 
     EXPECT_THAT(upgraded, ElementsAre(&well));
     EXPECT_EQ(well.ViewOrigin().Capacity.Value(), 18);
+    EXPECT_EQ(well.Model().Produced, 0) << "a restored well is made with what it has left: all of it";
     EXPECT_EQ(mill.Model().Level, 1);
     const auto& card = *Cards().front();
     EXPECT_EQ(card.LevelToSpawn.Value(), 2);
     EXPECT_EQ(card.CostData.At(ResourceType::Wood), 3);
     EXPECT_EQ(Buildings().GetBuildingLevel(BuildingType::Well), 2);
     EXPECT_EQ(well.ViewOrigin().ProductionDescription, "2 <sprite=0>   in   3.0 sec") << "the texts stay";
+}
+
+TEST_F(BuildingsManagerTest, RestoringATypesLevelRaisesItsCardsButLeavesItsBuildingsAsTheyWere) {
+    Buildings().CreateBuildingCards({{BuildingType::Well, 2}});
+    game::Building& well = Place(BuildingType::Well, 0, 0);
+    well.ViewOrigin().Capacity.SetValue(3);
+    int upgrades = 0;
+    game::ViewEventBus::Subscribe([&](const game::EventBuildingUpgraded&) { ++upgrades; });
+
+    Buildings().RestoreBuildingLevel(BuildingType::Well, 2);
+
+    EXPECT_EQ(Cards().front()->LevelToSpawn.Value(), 2);
+    EXPECT_EQ(Cards().front()->CostData.At(ResourceType::Wood), 3);
+    EXPECT_EQ(Buildings().GetBuildingLevel(BuildingType::Well), 2);
+    EXPECT_EQ(well.Model().Level, 1);
+    EXPECT_EQ(well.ViewOrigin().Capacity.Value(), 3) << "nothing is refilled";
+    EXPECT_EQ(upgrades, 0);
 }
 
 TEST_F(BuildingsManagerTest, TooltipsComeForClicksCardsAndResourceWidgetsAndGoOnAMissClick) {

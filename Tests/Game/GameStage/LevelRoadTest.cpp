@@ -51,6 +51,7 @@
 #include "Source/Game/UI/Popups/PopupManager.h"
 #include "Tests/Support/BuildingTables.h"
 #include "Tests/Support/EngineTest.h"
+#include "Tests/Support/StagesShown.h"
 
 namespace game {
 namespace {
@@ -107,15 +108,7 @@ protected:
         _pieces.Kill();
         EXPECT_TRUE(RunUntilSubStage(expectedNext, BattleWatchdogFrames)) << "the battle did not end";
     }
-    std::vector<std::string> SubStagesLogged() {
-        std::vector<std::string> names;
-        for (const engine::LogEntry& entry : Logs().Entries(engine::LogLevel::Info)) {
-            if (entry.Message.rfind("Showing stage ", 0) == 0) {
-                names.push_back(entry.Message.substr(14));
-            }
-        }
-        return names;
-    }
+    std::vector<std::string> SubStagesLogged() { return zktest::StagesShown(Logs()); }
     int64_t Soft() { return Get::Service<CurrencySystem>()->GetCurrency(CurrencyType::Soft); }
     int32_t Resource(ResourceType type) { return Get::Service<ResourceSystem>()->GetResource(type); }
     static bool WinPopupShown() {

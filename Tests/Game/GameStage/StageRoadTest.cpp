@@ -27,6 +27,7 @@
 #include "Source/Storage/EventProgressLoaded.h"
 #include "Source/Storage/ProgressService.h"
 #include "Tests/Support/EngineTest.h"
+#include "Tests/Support/StagesShown.h"
 
 namespace game {
 namespace {
@@ -56,15 +57,7 @@ protected:
         PopupManager* popups = PopupManager::Instance();
         return popups && popups->IsPopupShowed(PopupType::TransitionScreen);
     }
-    std::vector<std::string> StagesLogged() {
-        std::vector<std::string> stages;
-        for (const engine::LogEntry& entry : Logs().Entries(engine::LogLevel::Info)) {
-            if (entry.Message.rfind("Showing stage ", 0) == 0) {
-                stages.push_back(entry.Message.substr(14));
-            }
-        }
-        return stages;
-    }
+    std::vector<std::string> StagesLogged() { return zktest::StagesShown(Logs()); }
 
     int _announced = 0;
 };

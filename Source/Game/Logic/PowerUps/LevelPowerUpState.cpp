@@ -90,8 +90,12 @@ void LevelPowerUpState::SetBuildingLevel(BuildingType type, int32_t level) {
     }
 }
 
-void LevelPowerUpState::RestoreBuildingLevel(BuildingType type, int32_t /*level*/) {
-    NotWired("the buildings (" + EnumToName(type) + ")");
+void LevelPowerUpState::RestoreBuildingLevel(BuildingType type, int32_t level) {
+    if (const auto& buildings = Get::LevelViewVars().BuildingsManager) {
+        buildings->RestoreBuildingLevel(type, level);
+    } else {
+        NotWired("the buildings (" + EnumToName(type) + ")");
+    }
 }
 
 void LevelPowerUpState::SetZoneLevel(int32_t level) {

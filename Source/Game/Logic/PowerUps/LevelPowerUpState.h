@@ -6,8 +6,8 @@ namespace game {
 
 // The level state that power-ups reach when nothing else is wired: the zone through the level's
 // ActivationZoneManager, the gate through LevelViewVars.GateHealth and the level's BaseHp, building names
-// from the game economy. Buildings on the level and hero bonuses need their owners' services: until those
-// are wired in, their calls log a warning and change nothing, and no building counts as present.
+// from the game economy, the buildings and cards through the level's BuildingsManager, hero bonuses through
+// the CharacterService. Without one of those, its calls log a warning and change nothing.
 class LevelPowerUpState : public IPowerUpLevel {
 public:
     bool IsBuildingPresent(BuildingType type) const override;
