@@ -13,6 +13,7 @@
 #include "Engine/UI/UiMethods.h"
 #include "Source/Game/Get.h"
 #include "Source/Game/LevelViewVars.h"
+#include "Source/Game/Levels/GameCamera.h"
 #include "Source/Settings/GameplaySettings.h"
 #include "Source/Settings/SettingsLinker.h"
 
@@ -94,6 +95,10 @@ engine::Vector3 HudBottomPanelAnimation::GetCameraCenterPositionForStage(SubStag
 }
 
 float HudBottomPanelAnimation::ComputeCameraZ(engine::Vector3 focus, engine::Vector3 worldPoint) const {
+    // The level camera sizes itself to the level and the screen: the framing needs the size it will have.
+    if (GameCamera::HasInstance()) {
+        GameCamera::Instance()->RefreshBand();
+    }
     engine::Camera* camera = Camera();
     const float size = camera ? camera->OrthographicSize : 0.0f;
     const float height = static_cast<float>(engine::Screen::Height());
