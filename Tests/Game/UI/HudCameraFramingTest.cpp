@@ -5,6 +5,7 @@
 #include "App/AutoplayScreen.h"
 #include "Content/ContentScenes.h"
 #include "Content/LevelRoadWiring.h"
+#include "Engine/Input/Screen.h"
 #include "Engine/Resources/Resources.h"
 #include "Engine/Scene/Camera.h"
 #include "Engine/Scene/RectTransform.h"
@@ -84,6 +85,28 @@ TEST_F(HudCameraFramingTest, PreparationShowsTheGridAndTheZoneAboveTheCardStripA
     EXPECT_FLOAT_EQ(Lens().GetTransform().Position().z, framed.z);
     EXPECT_TRUE(GameCamera::Instance()->HasBand());
     EXPECT_GE(framed.z, GameCamera::Instance()->BottomZ()) << "the shipped level leaves room for the framing";
+}
+
+TEST_F(HudCameraFramingTest, AResizedScreenIsFramedAgainSoTheZoneStaysAboveTheCardStrip) {
+    Boot();
+    ASSERT_TRUE(RunUntilSubStage(SubStageName::Preparation, 600));
+    Step(30);
+    struct Case {
+        int Width;
+        int Height;
+    };
+    // A wider window (the interface follows its height), a narrower one (its width), and back.
+    for (const Case c : {Case{1200, 1600}, Case{700, 1800}, Case{1080, 1920}}) {
+        engine::Screen::SetSize(c.Width, c.Height);
+        Step(3);
+        const float focus = Panel().GetCameraCenterPositionForStage(SubStageName::Preparation).y;
+        EXPECT_NEAR(OnScreen(GridPoint()), focus, 0.5f) << c.Width << " x " << c.Height;
+        const ActivationZoneView& zone = *Get::LevelViewVars().ActivationZoneView.Get();
+        EXPECT_GT(OnScreen(zone.GetTransform().Position() - engine::Vector3{0, 0, 0.5f}), CardStripTop())
+            << c.Width << " x " << c.Height;
+        Step(60);
+        EXPECT_NEAR(OnScreen(GridPoint()), focus, 0.5f) << "and stays: " << c.Width << " x " << c.Height;
+    }
 }
 
 TEST_F(HudCameraFramingTest, TheBattleRaisesTheViewWithThePanelAndThePanelHidesTheCards) {

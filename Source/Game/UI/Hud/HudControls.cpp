@@ -108,6 +108,14 @@ float HudBottomPanelAnimation::ComputeCameraZ(engine::Vector3 focus, engine::Vec
     return worldPoint.z - (focus.y / height - 0.5f) * 2.0f * size;
 }
 
+float HudBottomPanelAnimation::FramedCameraZ(SubStageName stage, engine::Vector3 worldPoint) {
+    _framedStage = stage;
+    _framedPoint = worldPoint;
+    _framedScreen = engine::Screen::Size();
+    _reframePending = false;
+    return ComputeCameraZ(GetCameraCenterPositionForStage(stage), worldPoint);
+}
+
 void HudBottomPanelAnimation::SetCameraPosition(SubStageName stage, engine::Vector3 worldPoint) {
     engine::Camera* camera = Camera();
     if (!camera) {
@@ -116,7 +124,7 @@ void HudBottomPanelAnimation::SetCameraPosition(SubStageName stage, engine::Vect
     _cameraTween.Kill();
     engine::Transform& t = camera->GetTransform();
     engine::Vector3 p = t.Position();
-    p.z = ComputeCameraZ(GetCameraCenterPositionForStage(stage), worldPoint);
+    p.z = FramedCameraZ(stage, worldPoint);
     t.SetPosition(p);
 }
 
@@ -127,10 +135,26 @@ void HudBottomPanelAnimation::MoveCameraToStage(SubStageName stage, engine::Vect
     }
     engine::Transform& t = camera->GetTransform();
     engine::Vector3 target = t.Position();
-    target.z = ComputeCameraZ(GetCameraCenterPositionForStage(stage), worldPoint);
+    target.z = FramedCameraZ(stage, worldPoint);
     _cameraTween.Kill();
     _cameraTween = engine::Tweens::Move(t, target, MoveDuration());
     _cameraTween.SetEase(MoveEase());
+}
+
+void HudBottomPanelAnimation::LateUpdate() {
+    if (!_framedStage) {
+        return;
+    }
+    const engine::Vector2 screen = engine::Screen::Size();
+    if (screen != _framedScreen) {
+        // The interface adapts to the new size at this frame's layout: frame again in the next one.
+        _framedScreen = screen;
+        _reframePending = true;
+        return;
+    }
+    if (_reframePending) {
+        SetCameraPosition(*_framedStage, _framedPoint);
+    }
 }
 
 void HudBottomPanelAnimation::Fields(engine::FieldVisitor& visitor) {
