@@ -1,18 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "App/AutoplayScreen.h"
-#include "Content/ContentScenes.h"
-#include "Content/LevelRoadWiring.h"
 #include "Engine/Input/Screen.h"
-#include "Engine/Resources/Resources.h"
 #include "Engine/Scene/Camera.h"
 #include "Engine/Scene/RectTransform.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Scene/Transform.h"
 #include "Source/Game/DebugTools/Autoplay/AutoplayPlayer.h"
-#include "Source/Game/GameEntry.h"
 #include "Source/Game/Get.h"
 #include "Source/Game/LevelViewVars.h"
 #include "Source/Game/Levels/GameCamera.h"
@@ -24,6 +18,7 @@
 #include "Source/Game/UI/Hud/HudControls.h"
 #include "Source/Game/UI/Popups/PopupManager.h"
 #include "Tests/Support/EngineTest.h"
+#include "Tests/Support/ShippedGame.h"
 
 namespace game {
 namespace {
@@ -31,13 +26,7 @@ namespace {
 // The running game on its shipped content, wired as the executable wires it, on the reference screen.
 class HudCameraFramingTest : public zktest::EngineTest {
 protected:
-    void Boot() {
-        engine::Resources::SetRoot(std::filesystem::path(ZK_SOURCE_DIR) / "Resources");
-        content::RegisterScenes();
-        content::InstallLevelRoad();
-        InstallGameEntry();
-        App().Boot("Loading");
-    }
+    void Boot() { zktest::BootShippedGame(App()); }
 
     bool RunUntilSubStage(SubStageName stage, int64_t frames) {
         return App().RunUntil([stage] { return Get::LevelViewVars().CurrentSubStage.Value() == stage; }, frames);
