@@ -14,7 +14,9 @@
 #include "Source/Game/Get.h"
 #include "Source/Game/LevelHudFront.h"
 #include "Source/Game/LevelViewVars.h"
+#include "Source/Game/Levels/LevelView.h"
 #include "Source/Game/Logic/Drag/ItemDragHandlerManager.h"
+#include "Source/Game/Logic/Grid/GridView.h"
 #include "Source/Game/Logic/PowerUps/PowerUpEvents.h"
 #include "Source/Game/Logic/PowerUps/PowerUpManager.h"
 #include "Source/GameStage/LevelModelManager.h"
@@ -43,6 +45,29 @@ std::shared_ptr<game::BaseManager> Make(std::shared_ptr<TManager>& slot) {
 
 game::CharacterService* Characters() {
     return game::Get::Service<game::CharacterService>();
+}
+
+// The HUD frames the level's grid for the sub-stage: at once when a level is loaded or resumed, else by a
+// move, with the bottom panel sliding to its place for the stage.
+void FrameStage(game::SubStageName stage, bool instant) {
+    const game::LevelView* view = game::Get::LevelViewVars().LevelView.Get();
+    const game::GridView* grid = view ? view->Grid.Get() : nullptr;
+    if (grid) {
+        const engine::Vector3 gridPoint = grid->GetTransform().Position();
+        if (instant) {
+            game::LevelHudFront::SetCameraPosition(stage, gridPoint);
+        } else {
+            game::LevelHudFront::MoveCameraToStage(stage, gridPoint);
+        }
+    }
+    if (instant) {
+        return;
+    }
+    if (stage == game::SubStageName::Battle) {
+        game::LevelHudFront::MoveToBattlePosition();
+    } else {
+        game::LevelHudFront::MoveToDefaultPosition();
+    }
 }
 
 }  // namespace
@@ -130,6 +155,7 @@ void InstallLevelRoad() {
         return Listen<game::EventPowerUpShopClosed>([f = std::move(f)](const game::EventPowerUpShopClosed&) { f(); });
     };
     hooks.ShowBattleBeginsAnimation = [] { game::LevelHudFront::ShowBattleBeginsAnimation(); };
+    hooks.MoveCameraToStage = [](game::SubStageName stage, bool instant) { FrameStage(stage, instant); };
     game::LevelRoadHooks::Install(std::move(hooks));
 }
 

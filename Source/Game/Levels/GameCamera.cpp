@@ -4,8 +4,11 @@
 #include <cmath>
 #include <limits>
 
+#include <fmt/format.h>
+
 #include "Engine/Application/Application.h"
 #include "Engine/Core/Math/Mathf.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Input/Screen.h"
 #include "Engine/Scene/Camera.h"
@@ -43,6 +46,7 @@ void GameCamera::Init() {
     // The ground the camera looks down onto.
     _plane = engine::Plane(placement.Forward(), engine::Vector3::Zero());
     _currentTargetPoint = placement.Position();
+    _placedPosition = _currentTargetPoint;
     _currentDampSmoothTime = DefaultDampSmoothTime;
     AudioCameraProjectionUtil::SetGameCameraLookup([]() -> const engine::Transform* {
         const GameCamera* instance = GameCamera::HasInstance() ? GameCamera::Instance() : nullptr;
@@ -80,6 +84,33 @@ float GameCamera::ClampHeight(float z) const {
     return z < _bottomY ? _bottomY : (z > _topY ? _topY : z);
 }
 
+float GameCamera::ClampMove(float from, float to) const {
+    if (!_hasBand) {
+        return to;
+    }
+    const float bottom = std::min(_bottomY, from);
+    const float top = std::max(_topY, from);
+    return to < bottom ? bottom : (to > top ? top : to);
+}
+
+void GameCamera::FollowOutsidePlacement(const engine::Transform& placement) {
+    const engine::Vector3 at = placement.Position();
+    if (Same(at, _placedPosition)) {
+        return;
+    }
+    _currentTargetPoint = at;
+    _currentDampVelocity = engine::Vector3::Zero();
+    _placedPosition = at;
+    constexpr float Slack = 1e-3f;
+    if (_hasBand && !_outsideBandSaid && (at.z < _bottomY - Slack || at.z > _topY + Slack)) {
+        _outsideBandSaid = true;
+        engine::Log::Warning(fmt::format(
+            "The camera was placed at z {:.2f}, outside the level's camera band [{:.2f}, {:.2f}]: the level's "
+            "corner markers leave too little room for the HUD's framing",
+            at.z, _bottomY, _topY));
+    }
+}
+
 void GameCamera::RefreshBand() {
     engine::Camera* camera = GetCamera();
     const LevelViewVars& level = Get::LevelViewVars();
@@ -115,6 +146,7 @@ void GameCamera::RefreshBand() {
         _bottomY = _topY = (a.z + b.z) / 2;
     }
     _hasBand = true;
+    _outsideBandSaid = false;
     _currentTargetPoint.z = ClampHeight(_currentTargetPoint.z);
 }
 
@@ -129,6 +161,7 @@ void GameCamera::Update() {
         return;
     }
     RefreshBand();
+    FollowOutsidePlacement(camera->GetTransform());
     if (!_inputService || _inputService->IsInputLocked()) {
         _currentTargetPoint = camera->GetTransform().Position();
         return;
@@ -160,7 +193,8 @@ void GameCamera::ReadTouchInput() {
         const engine::Touch touch = engine::Input::GetTouch(0);
         const engine::Vector3 p = engine::Vector3::FromXY(touch.Position);
         if (touch.Phase == engine::TouchPhase::Moved && !Same(p, _prevCursorPos)) {
-            _currentTargetPoint.z = ClampHeight(_currentTargetPoint.z + PlanePositionDelta(p).z);
+            _currentTargetPoint.z =
+                ClampMove(_currentTargetPoint.z, _currentTargetPoint.z + PlanePositionDelta(p).z);
         }
         _prevCursorPos = p;
     }
@@ -181,7 +215,7 @@ void GameCamera::ReadMouseInput() {
         }
         const engine::Vector3 delta = PlanePositionDelta(mouse);
         if (!Same(mouse, _prevCursorPos)) {
-            _currentTargetPoint.z = ClampHeight(_currentTargetPoint.z + delta.z);
+            _currentTargetPoint.z = ClampMove(_currentTargetPoint.z, _currentTargetPoint.z + delta.z);
         }
     }
     if (engine::Input::GetMouseButtonUp(0) && !Same(mouse, _prevCursorPos)) {
@@ -199,6 +233,7 @@ void GameCamera::MoveCamera(engine::Camera& camera) {
     engine::Transform& t = camera.GetTransform();
     t.SetPosition(
         SmoothDamp(t.Position(), _currentTargetPoint, _currentDampVelocity, _currentDampSmoothTime, dt));
+    _placedPosition = t.Position();
 }
 
 engine::Vector3 GameCamera::SmoothDamp(engine::Vector3 current, engine::Vector3 target,
@@ -261,7 +296,7 @@ void GameCamera::TrySuccessiveVelocity() {
     const engine::Vector3 slide = _currentDampVelocity * SuccessiveVelocityMult;
     _currentTargetPoint.x += slide.x;
     _currentTargetPoint.y += slide.y;
-    _currentTargetPoint.z = ClampHeight(_currentTargetPoint.z + slide.z);
+    _currentTargetPoint.z = ClampMove(_currentTargetPoint.z, _currentTargetPoint.z + slide.z);
 }
 
 void GameCamera::CenterCameraOnTransform(const engine::Transform& target) {
@@ -277,11 +312,12 @@ void GameCamera::CenterCameraOnTransformImmediately(const engine::Transform& tar
     _currentDampVelocity = engine::Vector3::Zero();
     if (engine::Camera* camera = GetCamera()) {
         camera->GetTransform().SetPosition(_currentTargetPoint);
+        _placedPosition = camera->GetTransform().Position();
     }
 }
 
 void GameCamera::AddDelta(engine::Vector3 delta) {
-    _currentTargetPoint.z = ClampHeight(_currentTargetPoint.z + delta.z);
+    _currentTargetPoint.z = ClampMove(_currentTargetPoint.z, _currentTargetPoint.z + delta.z);
 }
 
 }  // namespace game

@@ -22,6 +22,12 @@ class LevelView;
 // the speed, slides on a little after a fast release, and never leaves the band of z that the level's corner
 // markers allow for the part of the ground the screen shows. It holds still while input is locked and while
 // an item is being dragged.
+//
+// One owner of the camera's place at a time: the level HUD frames the level between preparation and battle by
+// placing or tweening the camera itself. Whenever the camera stands elsewhere than where this component left
+// it, that place becomes the target (the spring at rest), so the view never springs back to an older target;
+// a drag then starts from the framing. A framing outside the band is said once per band, and drags may bring
+// the target towards the band but never make it jump there.
 class GameCamera : public MonoSingleton<GameCamera> {
 public:
     // The camera that is moved; the one on this object when none is set.
@@ -74,6 +80,10 @@ protected:
 private:
     engine::Camera* GetCamera() const;
     float ClampHeight(float z) const;
+    // Clamps a move of the target's z from where it is: a target outside the band may come towards it.
+    float ClampMove(float from, float to) const;
+    // Takes the camera's place as the target when someone else moved it.
+    void FollowOutsidePlacement(const engine::Transform& placement);
     void ReadTouchInput();
     void ReadMouseInput();
     void MoveCamera(engine::Camera& camera);
@@ -92,6 +102,9 @@ private:
     engine::Vector3 _currentDampVelocity;
     float _currentDampSmoothTime = 0.2f;
     int _prevTouchCount = 0;
+    // Where this component last left the camera.
+    engine::Vector3 _placedPosition;
+    bool _outsideBandSaid = false;
     // What the band was taken from.
     engine::Ref<LevelView> _bandLevel;
     engine::Vector2 _bandScreen;

@@ -80,7 +80,7 @@ TEST_F(CharacterViewsTest, ADeadCharactersViewComesBackOpaqueAndUntinted) {
 }
 
 TEST_F(CharacterViewsTest, TheOrderComesFromTheGroundPosition) {
-    // The level's corners are (-4.5, -9) and (4.5, 15).
+    // The level's corners are (-4.5, -13.5) and (4.5, 15).
     struct Case {
         engine::Vector3 At;
         int32_t Order;

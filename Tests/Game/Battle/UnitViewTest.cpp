@@ -60,7 +60,9 @@ protected:
     }
 
     void Tap(Vector3 world) {
+        // The pointer rests a frame before the press, as a real one does, so the press drags no camera.
         engine::Input::FeedMousePosition(engine::Camera::Main()->WorldToScreenPoint(world).XY());
+        Step();
         engine::Input::FeedMouseButton(0, true);
         Step();
         engine::Input::FeedMouseButton(0, false);

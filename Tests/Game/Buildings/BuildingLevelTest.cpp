@@ -69,8 +69,10 @@ TEST_F(BuildingLevelTest, ASwipedCardBuildsOnAFreeZoneCellProducesAndEndsAtCapac
     const int32_t water = Resources().GetResource(ResourceType::Water);
     const int32_t cards = well->Count.Value();
 
-    // Press on the card near the bottom of the screen and swipe it up.
+    // Press on the card near the bottom of the screen and swipe it up (the pointer rests there a frame first,
+    // as a real one would, so the press itself drags nothing).
     engine::Input::FeedMousePosition({540, 100});
+    Step();
     engine::Input::FeedMouseButton(0, true);
     Step();
     auto* card = game::ViewGenerator::GetOrCreateItemView<game::BuildingCardWidget>(game::PrefabPath::UI_BuildingCardWidget);

@@ -1,23 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "App/AutoplayScreen.h"
-#include "Content/ContentScenes.h"
-#include "Content/LevelRoadWiring.h"
-#include "Engine/Resources/Resources.h"
 #include "Source/Game/DebugTools/Autoplay/AutoplayPlayer.h"
-#include "Source/Game/GameEntry.h"
 #include "Source/Game/Get.h"
 #include "Source/Game/LevelViewVars.h"
 #include "Source/Storage/ProgressData.h"
 #include "Source/Storage/ProgressService.h"
 #include "Tests/Support/EngineTest.h"
+#include "Tests/Support/ShippedGame.h"
 
 namespace game {
 namespace {
@@ -41,13 +37,7 @@ std::string StoryText() {
 // The running game on its shipped content, wired as the executable wires it, played by the scripted player.
 class AutoplayGameTest : public zktest::EngineTest {
 protected:
-    void Boot() {
-        engine::Resources::SetRoot(std::filesystem::path(ZK_SOURCE_DIR) / "Resources");
-        content::RegisterScenes();
-        content::InstallLevelRoad();
-        InstallGameEntry();
-        App().Boot("Loading");
-    }
+    void Boot() { zktest::BootShippedGame(App()); }
 
     bool PlayUntil(const std::function<bool()>& done) { return App().RunUntil(done, WatchdogFrames); }
 };

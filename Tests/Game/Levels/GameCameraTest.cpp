@@ -10,6 +10,7 @@
 #include "Engine/Scene/Camera.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Scene/Transform.h"
+#include "Engine/Tween/Tweens.h"
 #include "Source/Audio/AudioCameraProjectionUtil.h"
 #include "Source/Game/Logic/Drag/DraggableItemView.h"
 #include "Tests/Support/FieldWorld.h"
@@ -59,10 +60,10 @@ protected:
 TEST_F(GameCameraTest, TheBandComesFromTheLevelsCornersAndHowMuchOfTheGroundTheScreenShows) {
     Start();
     // 9 units wide on a 1080 x 1920 screen: the view is 16 units tall, so its centre stays 8 inside the
-    // edges.
+    // edges (z -13.5 and 15).
     EXPECT_FLOAT_EQ(Lens().OrthographicSize, 8);
     EXPECT_TRUE(Rig().HasBand());
-    EXPECT_FLOAT_EQ(Rig().BottomZ(), -1);
+    EXPECT_FLOAT_EQ(Rig().BottomZ(), -5.5f);
     EXPECT_FLOAT_EQ(Rig().TopZ(), 7);
 
     struct Case {
@@ -73,9 +74,9 @@ TEST_F(GameCameraTest, TheBandComesFromTheLevelsCornersAndHowMuchOfTheGroundTheS
         float Top;
     };
     const Case cases[] = {
-        {1080, 2400, 10, 1, 5},     // a taller phone shows more of the field
-        {1080, 3240, 13.5f, 3, 3},  // taller than the level: it stays centred
-        {1920, 1080, 4.5f * 1080 / 1920, -9 + 4.5f * 1080 / 1920, 15 - 4.5f * 1080 / 1920},
+        {1080, 2400, 10, -3.5f, 5},         // a taller phone shows more of the field
+        {1080, 4320, 18, 0.75f, 0.75f},     // taller than the level: it stays centred
+        {1920, 1080, 4.5f * 1080 / 1920, -13.5f + 4.5f * 1080 / 1920, 15 - 4.5f * 1080 / 1920},
     };
     for (const Case& c : cases) {
         engine::Screen::SetSize(c.Width, c.Height);
@@ -110,7 +111,7 @@ TEST_F(GameCameraTest, TheTargetStopsAtTheEdgesOfTheBand) {
     Press({540, 100});
     MoveTo({540, 1900});
     Settle();
-    EXPECT_NEAR(At().z, -1, 1e-4f) << "the bottom of the band";
+    EXPECT_NEAR(At().z, -5.5f, 1e-4f) << "the bottom of the band";
     MoveTo({540, 10});
     MoveTo({540, 1900});
     MoveTo({540, 10});
@@ -219,6 +220,54 @@ TEST_F(GameCameraTest, ADraggedItemMovesAndTheViewStays) {
     Release();
     Settle();
     EXPECT_NEAR(At().z, during, 1e-4f) << "no jump once the item is let go";
+}
+
+TEST_F(GameCameraTest, APlaceSomeoneElseGaveTheCameraBecomesItsTargetAndADragGoesOnFromThere) {
+    Start();
+    engine::Transform& placement = CameraObject->GetTransform();
+    // Placed at once (a level's framing), then moved by a tween (the framing between sub-stages).
+    placement.SetPosition({At().x, At().y, -3});
+    Settle();
+    EXPECT_FLOAT_EQ(At().z, -3) << "no spring back to the old target";
+    EXPECT_FLOAT_EQ(Rig().TargetPoint().z, -3);
+    engine::Tweens::Move(placement, {At().x, At().y, 2}, 0.2f);
+    Settle();
+    EXPECT_FLOAT_EQ(At().z, 2);
+    EXPECT_EQ(Rig().DampVelocity(), (Vector3{0, 0, 0}));
+
+    // A drag then starts from the framing: 120 px up the screen is one unit back down the field.
+    Press({540, 1000});
+    MoveTo({540, 1060});
+    MoveTo({540, 1120});
+    Settle();
+    Release();
+    EXPECT_NEAR(At().z, 1, 1e-3f);
+    EXPECT_EQ(Logs().Count(engine::LogLevel::Warning), 0u);
+}
+
+TEST_F(GameCameraTest, AFramingOutsideTheBandIsSaidOnceAndDragsBringItBackWithoutAJump) {
+    Start();
+    engine::Transform& placement = CameraObject->GetTransform();
+    placement.SetPosition({At().x, At().y, -8});  // the band starts at -5.5
+    Settle();
+    EXPECT_FLOAT_EQ(At().z, -8);
+    EXPECT_EQ(Logs().Count(engine::LogLevel::Warning), 1u);
+    EXPECT_TRUE(Logs().Contains("outside the level's camera band [-5.50, 7.00]"));
+    // Down the screen: the view goes up the field, one unit, towards the band and no further.
+    Press({540, 1000});
+    MoveTo({540, 940});
+    MoveTo({540, 880});
+    Settle();
+    EXPECT_NEAR(At().z, -7, 1e-3f);
+    // Further out of the band: refused.
+    MoveTo({540, 1000});
+    MoveTo({540, 1120});
+    Release();
+    Settle();
+    EXPECT_NEAR(At().z, -7, 1e-3f);
+    placement.SetPosition({At().x, At().y, -9});
+    Settle();
+    EXPECT_EQ(Logs().Count(engine::LogLevel::Warning), 1u) << "said once per band";
 }
 
 TEST_F(GameCameraTest, WithoutALevelTheCameraHasNoBandAndSoundsAreProjectedThroughIt) {

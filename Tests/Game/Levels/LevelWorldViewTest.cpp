@@ -66,7 +66,7 @@ TEST_F(LevelWorldViewTest, TheShippedLevelSetsEveryFieldAndItsMarkersSpanTheFiel
     ASSERT_NE(View().GateWanderBounds.Get(), nullptr);
     ASSERT_NE(View().EnemySpawnBounds.Get(), nullptr);
     EXPECT_EQ(View().EnemySpawnBounds->Bounds().size(), 3u);
-    EXPECT_EQ(View().BottomLeftEdge->GetTransform().Position(), (Vector3{-4.5f, 0, -9}));
+    EXPECT_EQ(View().BottomLeftEdge->GetTransform().Position(), (Vector3{-4.5f, 0, -13.5f}));
     EXPECT_EQ(View().TopRightEdge->GetTransform().Position(), (Vector3{4.5f, 0, 15}));
     // Bottom to top: the grid, the gate, the wander area in front of it, the spawn areas.
     const float gridTop = Grid().MaxPositionWorld().z;

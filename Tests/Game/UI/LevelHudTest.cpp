@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "Engine/Time/Time.h"
 #include "Engine/UI/TextLabel.h"
 #include "Source/Game/Events/EventActivateNotEnoughResourcesTooltip.h"
 #include "Source/Game/Events/EventFinishPreparationStage.h"
@@ -236,6 +237,23 @@ TEST_F(GameHudTest, BannersRestartWhenAskedAndAreHiddenAtEachShowing) {
     ShowHud();
     EXPECT_FALSE(Shown(hud, "NewWaveAnimation"));
     EXPECT_FALSE(Shown(hud, "BattleBegin"));
+}
+
+TEST_F(GameHudTest, ABannerGoesAgainAMomentAfterItCameInAlsoWhileTheLevelIsPaused) {
+    GameHud& hud = ShowHud();
+    engine::Time::SetTimeScale(0);
+    hud.ShowBattleBeginsAnimation();
+    Step(60);  // one second
+    EXPECT_TRUE(Shown(hud, "BattleBegin"));
+    hud.ShowBattleBeginsAnimation();  // asked again: it stays its full time from now
+    Step(60);
+    EXPECT_TRUE(Shown(hud, "BattleBegin"));
+    Step(40);
+    EXPECT_FALSE(Shown(hud, "BattleBegin")) << "it never covers the field for the rest of the battle";
+    hud.ShowNewWaveAnimation();
+    Step(100);
+    EXPECT_FALSE(Shown(hud, "NewWaveAnimation"));
+    engine::Time::SetTimeScale(1);
 }
 
 TEST_F(GameHudTest, ItHoldsThePlacesTheLevelReaches) {

@@ -173,6 +173,20 @@ TEST_F(PowerUpPopupsTest, HoldToPeekWaitsASecondOfRealTimeAfterEachLayoutEvenWit
     EXPECT_TRUE(Shop().IsHoldToHideAvailable());
 }
 
+TEST_F(PowerUpPopupsTest, TheHoldToPeekButtonGoesWithTheShopAndComesBackWithIt) {
+    OpenShop();
+    Step(30);
+    engine::SceneObject* peek = Shop().GetSceneObject().Find("HoldToHide");
+    ASSERT_NE(peek, nullptr);
+    EXPECT_TRUE(peek->ActiveInHierarchy());
+    Shop().HandleCloseButton();
+    Step(60);
+    ASSERT_TRUE(Shop().IsClosedOrClosing());
+    EXPECT_FALSE(peek->ActiveInHierarchy()) << "no button is left over the level once the shop is closed";
+    OpenShop();
+    EXPECT_TRUE(peek->ActiveInHierarchy());
+}
+
 TEST_F(PowerUpPopupsTest, ClosingTheShopTellsTheManagerOnce) {
     OpenShop();
     Step(30);

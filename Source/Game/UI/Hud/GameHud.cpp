@@ -1,9 +1,11 @@
 #include "Source/Game/UI/Hud/GameHud.h"
 
 #include <string>
+#include <utility>
 
 #include <fmt/format.h>
 
+#include "Engine/Routines/Routine.h"
 #include "Engine/Scene/ComponentRegistry.h"
 #include "Engine/Scene/FieldVisitor.h"
 #include "Engine/UI/UiMethods.h"
@@ -25,6 +27,9 @@ ZK_REGISTER_COMPONENT(GameHud);
 ZK_UI_METHOD(GameHud, OnRotateButtonClicked);
 
 namespace {
+
+// How long a banner stays: its animation (0.6 s in the shipped HUD) and a moment to read it.
+constexpr float BannerSeconds = 1.6f;
 
 void SetShown(engine::SceneObject* object, bool shown) {
     if (object) {
@@ -214,12 +219,31 @@ void GameHud::Restart(const engine::Ref<engine::SceneObject>& object) {
     o->SetActive(true);
 }
 
+void GameHud::HideLater(engine::Ref<engine::SceneObject> banner, engine::RoutineHandle& timer) {
+    if (timer.IsRunning()) {
+        StopRoutine(timer);
+    }
+    if (banner && IsActiveAndEnabled()) {
+        // Real time, as every interface animation: a paused level still sees its banner go.
+        timer = StartRoutine(HideBannerAfter(std::move(banner), BannerSeconds));
+    }
+}
+
+engine::Routine GameHud::HideBannerAfter(engine::Ref<engine::SceneObject> banner, float seconds) {
+    co_await engine::WaitForSecondsRealtime{seconds};
+    if (engine::SceneObject* object = banner.Get()) {
+        object->SetActive(false);
+    }
+}
+
 void GameHud::ShowNewWaveAnimation() {
     Restart(_newWaveAnimation);
+    HideLater(_newWaveAnimation, _newWaveTimer);
 }
 
 void GameHud::ShowBattleBeginsAnimation() {
     Restart(_battleBeginObject);
+    HideLater(_battleBeginObject, _battleBeginTimer);
 }
 
 void GameHud::EnableTutorialContent(TutorHudContentType types) {

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "Engine/Routines/Routine.h"
+#include "Engine/Routines/RoutineHandle.h"
 #include "Engine/Scene/RectTransform.h"
 #include "Engine/Scene/Ref.h"
 #include "Engine/Scene/SceneObject.h"
@@ -93,6 +95,9 @@ private:
     void ApplyTimerState(PreparationTimerState state);
     void UpdateDestroyButton();
     void Restart(const engine::Ref<engine::SceneObject>& object);
+    // A banner's animation only brings it in: it goes again a moment later, so it never covers the field.
+    void HideLater(engine::Ref<engine::SceneObject> banner, engine::RoutineHandle& timer);
+    engine::Routine HideBannerAfter(engine::Ref<engine::SceneObject> banner, float seconds);
     void Listen(bool on);
 
     engine::Ref<engine::TextLabel> _debugText;
@@ -117,6 +122,8 @@ private:
     engine::Ref<engine::SceneObject> _tutorialBlocker;
     std::vector<TutorialHudContentDictionary> _tutorHudContent;
     bool _listening = false;
+    engine::RoutineHandle _newWaveTimer;
+    engine::RoutineHandle _battleBeginTimer;
 };
 
 }  // namespace game

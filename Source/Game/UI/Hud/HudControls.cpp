@@ -13,6 +13,7 @@
 #include "Engine/UI/UiMethods.h"
 #include "Source/Game/Get.h"
 #include "Source/Game/LevelViewVars.h"
+#include "Source/Game/Levels/GameCamera.h"
 #include "Source/Settings/GameplaySettings.h"
 #include "Source/Settings/SettingsLinker.h"
 
@@ -94,6 +95,10 @@ engine::Vector3 HudBottomPanelAnimation::GetCameraCenterPositionForStage(SubStag
 }
 
 float HudBottomPanelAnimation::ComputeCameraZ(engine::Vector3 focus, engine::Vector3 worldPoint) const {
+    // The level camera sizes itself to the level and the screen: the framing needs the size it will have.
+    if (GameCamera::HasInstance()) {
+        GameCamera::Instance()->RefreshBand();
+    }
     engine::Camera* camera = Camera();
     const float size = camera ? camera->OrthographicSize : 0.0f;
     const float height = static_cast<float>(engine::Screen::Height());
@@ -101,6 +106,14 @@ float HudBottomPanelAnimation::ComputeCameraZ(engine::Vector3 focus, engine::Vec
         return worldPoint.z;
     }
     return worldPoint.z - (focus.y / height - 0.5f) * 2.0f * size;
+}
+
+float HudBottomPanelAnimation::FramedCameraZ(SubStageName stage, engine::Vector3 worldPoint) {
+    _framedStage = stage;
+    _framedPoint = worldPoint;
+    _framedScreen = engine::Screen::Size();
+    _reframePending = false;
+    return ComputeCameraZ(GetCameraCenterPositionForStage(stage), worldPoint);
 }
 
 void HudBottomPanelAnimation::SetCameraPosition(SubStageName stage, engine::Vector3 worldPoint) {
@@ -111,7 +124,7 @@ void HudBottomPanelAnimation::SetCameraPosition(SubStageName stage, engine::Vect
     _cameraTween.Kill();
     engine::Transform& t = camera->GetTransform();
     engine::Vector3 p = t.Position();
-    p.z = ComputeCameraZ(GetCameraCenterPositionForStage(stage), worldPoint);
+    p.z = FramedCameraZ(stage, worldPoint);
     t.SetPosition(p);
 }
 
@@ -122,10 +135,26 @@ void HudBottomPanelAnimation::MoveCameraToStage(SubStageName stage, engine::Vect
     }
     engine::Transform& t = camera->GetTransform();
     engine::Vector3 target = t.Position();
-    target.z = ComputeCameraZ(GetCameraCenterPositionForStage(stage), worldPoint);
+    target.z = FramedCameraZ(stage, worldPoint);
     _cameraTween.Kill();
     _cameraTween = engine::Tweens::Move(t, target, MoveDuration());
     _cameraTween.SetEase(MoveEase());
+}
+
+void HudBottomPanelAnimation::LateUpdate() {
+    if (!_framedStage) {
+        return;
+    }
+    const engine::Vector2 screen = engine::Screen::Size();
+    if (screen != _framedScreen) {
+        // The interface adapts to the new size at this frame's layout: frame again in the next one.
+        _framedScreen = screen;
+        _reframePending = true;
+        return;
+    }
+    if (_reframePending) {
+        SetCameraPosition(*_framedStage, _framedPoint);
+    }
 }
 
 void HudBottomPanelAnimation::Fields(engine::FieldVisitor& visitor) {

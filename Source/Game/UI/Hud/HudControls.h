@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "Engine/Core/Math/Quaternion.h"
+#include "Engine/Core/Math/Vector2.h"
 #include "Engine/Core/Math/Vector3.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/RectTransform.h"
@@ -47,10 +50,16 @@ public:
 
     void Fields(engine::FieldVisitor& visitor) override;
 
+protected:
+    // A new screen size (a resized window) frames the last framed stage again, once the interface has been
+    // laid out for it.
+    void LateUpdate() override;
+
 private:
     float MoveDuration() const;
     engine::Ease MoveEase() const;
     void MovePanel(engine::Vector3 target);
+    float FramedCameraZ(SubStageName stage, engine::Vector3 worldPoint);
 
     engine::Ref<engine::RectTransform> _cameraFocus;
     engine::Ref<engine::RectTransform> _rectTransform;
@@ -59,6 +68,11 @@ private:
     engine::Ref<engine::SceneObject> _cadsHolder;
     engine::Tween _panelTween;
     engine::Tween _cameraTween;
+    // The last framing asked for, and the screen it was made for.
+    std::optional<SubStageName> _framedStage;
+    engine::Vector3 _framedPoint;
+    engine::Vector2 _framedScreen;
+    bool _reframePending = false;
 };
 
 // The king's avatar: it leans while the activation zone is dragged and its eyes follow the zone.

@@ -25,6 +25,7 @@ void PowerUpShopPopup::ShowShop(std::shared_ptr<PowerUpShopPopupArgs> args, std:
 
 void PowerUpShopPopup::OnShow(const std::any& args) {
     AbstractPopupBase::OnShow(args);
+    SetHoldToHideShown(true);
     AdsService::TrackRewardedOffer(AdPlacements::RV_POWERUP_REROLL);
     if (!_pool) {
         _pool = std::make_unique<ViewPool<PowerUpShopWidget>>(_itemsHolder.Get(), PrefabPath::UI_PowerUpShopWidget);
@@ -57,6 +58,7 @@ void PowerUpShopPopup::OnShowLate() {
 
 void PowerUpShopPopup::OnHide() {
     AbstractPopupBase::OnHide();
+    SetHoldToHideShown(false);
     if (_data) {
         _data->IsPurchaseMade.RemoveListener(
             Action<const bool&>::Bind<&PowerUpShopPopup::OnPurchaseMadeChanged>(this));
@@ -124,6 +126,14 @@ void PowerUpShopPopup::SetPowerUps(const std::vector<LogicRef<PowerUp>>& powerUp
 engine::Routine PowerUpShopPopup::HoldToHideAfter(float seconds) {
     co_await engine::WaitForSecondsRealtime{seconds};
     SetHoldToHideAvailable(true);
+}
+
+void PowerUpShopPopup::SetHoldToHideShown(bool shown) {
+    // The peek button stands beside the panel (it hides the panel while held), so closing the popup, which
+    // hides the panel, must take it away too.
+    if (HoldToHideButton* button = _holdToHideButton.Get()) {
+        button->GetSceneObject().SetActive(shown);
+    }
 }
 
 void PowerUpShopPopup::SetHoldToHideAvailable(bool available) {

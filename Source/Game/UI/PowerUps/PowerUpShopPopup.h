@@ -51,6 +51,7 @@ private:
     void OnPurchaseMadeChanged(const bool& made);
     void OnScRerollAvailableChanged(const bool& available);
     void SetHoldToHideAvailable(bool available);
+    void SetHoldToHideShown(bool shown);
     engine::Routine HoldToHideAfter(float seconds);
 
     engine::Ref<engine::Transform> _itemsHolder;

@@ -73,9 +73,10 @@ TEST_F(ScreenshotTest, TheGameWritesItsFrameAsAPngAtTheReferenceSizeWithoutADisp
     }
 }
 
-// Level 1's preparation as a player first sees it: the grid, the gate and the card strip where the templates put
-// them (the shipped Level_Basic under the level camera, the HUD's bottom panel with the level's start cards).
-TEST_F(ScreenshotTest, TheFirstLevelsPreparationShowsTheGridTheGateAndTheCardStrip) {
+// Level 1's preparation as a player first sees it: the grid, the activation zone, the gate and the card strip where
+// the templates put them (the shipped Level_Basic under the level camera, framed by the HUD so that the grid stands
+// above the bottom panel with the level's start cards).
+TEST_F(ScreenshotTest, TheFirstLevelsPreparationShowsTheGridTheZoneTheGateAndTheCardStrip) {
     fs::path shot = Folder() / "level1.png";
     Outcome run = Run("--window --screenshot '" + shot.string() + "' --frames 120");
     ASSERT_EQ(run.ExitCode, 0) << run.Output;
@@ -86,9 +87,12 @@ TEST_F(ScreenshotTest, TheFirstLevelsPreparationShowsTheGridTheGateAndTheCardStr
         engine::Color32 got = picture->At(x, y);
         return std::abs(got.r - want.r) <= 12 && std::abs(got.g - want.g) <= 12 && std::abs(got.b - want.b) <= 12;
     };
-    EXPECT_TRUE(near(179, 959, {140, 179, 107, 255})) << "a grid cell";
-    EXPECT_TRUE(near(540, 780, {122, 84, 51, 255})) << "the gate";
+    // The grid's centre stands at the HUD's focus marker, 1060 px above the bottom; cells are 120 px.
+    EXPECT_TRUE(near(780, 920, {140, 179, 107, 255})) << "a grid cell";
+    EXPECT_TRUE(near(140, 1320, {124, 173, 191, 255})) << "the activation zone on cell (0, 0), above the strip";
+    EXPECT_TRUE(near(250, 255, {122, 84, 51, 255})) << "the gate";
     EXPECT_TRUE(near(600, 1714, {37, 46, 45, 255})) << "the card strip";
+    EXPECT_TRUE(near(1000, 1850, {37, 46, 45, 255})) << "the card strip, with no world label drawn over it";
     EXPECT_TRUE(near(60, 1800, {237, 224, 199, 255})) << "the first card";
     EXPECT_TRUE(near(140, 1701, {64, 140, 242, 255})) << "the first card's building";
 }
