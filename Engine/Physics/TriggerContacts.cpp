@@ -1,6 +1,7 @@
 #include "Engine/Physics/TriggerContacts.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -36,6 +37,133 @@ struct Item {
     Vector2 Max;
 };
 
+// Colliders at no real place touch nothing.
+bool Finite(const Item& item) {
+    return std::isfinite(item.Min.x) && std::isfinite(item.Min.y) && std::isfinite(item.Max.x) &&
+           std::isfinite(item.Max.y);
+}
+
+// A uniform grid over the items' bounds, each item listed in every cell its bounds cover; items that would
+// cover many cells are kept apart. A trigger then meets only the items of its own cells.
+class ContactGrid {
+public:
+    // An item covering more cells than this is tested against every trigger directly.
+    static constexpr int MaxCellsPerItem = 16;
+
+    void Build(const std::vector<Item>& items, std::vector<double>& scratch) {
+        _lo = items[0].Min;
+        Vector2 hi = items[0].Max;
+        scratch.clear();
+        for (const Item& item : items) {
+            _lo = {std::min(_lo.x, item.Min.x), std::min(_lo.y, item.Min.y)};
+            hi = {std::max(hi.x, item.Max.x), std::max(hi.y, item.Max.y)};
+            scratch.push_back(std::max(double(item.Max.x) - item.Min.x, double(item.Max.y) - item.Min.y));
+        }
+        // Cells twice the median size: most items lie in one to four of them.
+        auto middle = scratch.begin() + std::ptrdiff_t(scratch.size() / 2);
+        std::nth_element(scratch.begin(), middle, scratch.end());
+        const double width = double(hi.x) - _lo.x;
+        const double depth = double(hi.y) - _lo.y;
+        // Not many more cells than items.
+        const double most = 4.0 * double(items.size()) + 64;
+        _size = std::max({2.0 * *middle, 1e-3, std::sqrt(width * depth / most)});
+        while ((std::floor(width / _size) + 1) * (std::floor(depth / _size) + 1) > most) {
+            _size *= 2;
+        }
+        _columns = static_cast<int>(std::floor(width / _size)) + 1;
+        _rows = static_cast<int>(std::floor(depth / _size)) + 1;
+
+        const size_t cells = size_t(_columns) * size_t(_rows);
+        _start.assign(cells + 1, 0);
+        _large.clear();
+        _isLarge.assign(items.size(), 0);
+        for (size_t i = 0; i < items.size(); ++i) {
+            int c0, c1, r0, r1;
+            Range(items[i], c0, c1, r0, r1);
+            if ((c1 - c0 + 1) * (r1 - r0 + 1) > MaxCellsPerItem) {
+                _isLarge[i] = 1;
+                _large.push_back(static_cast<int>(i));
+                continue;
+            }
+            for (int r = r0; r <= r1; ++r) {
+                for (int c = c0; c <= c1; ++c) {
+                    ++_start[Cell(c, r) + 1];
+                }
+            }
+        }
+        for (size_t c = 1; c <= cells; ++c) {
+            _start[c] += _start[c - 1];
+        }
+        _entries.resize(size_t(_start[cells]));
+        _fill.assign(_start.begin(), _start.end() - 1);
+        for (size_t i = 0; i < items.size(); ++i) {
+            if (_isLarge[i]) {
+                continue;
+            }
+            int c0, c1, r0, r1;
+            Range(items[i], c0, c1, r0, r1);
+            for (int r = r0; r <= r1; ++r) {
+                for (int c = c0; c <= c1; ++c) {
+                    _entries[size_t(_fill[Cell(c, r)]++)] = static_cast<int>(i);
+                }
+            }
+        }
+    }
+
+    // Calls f(j) once for every item that may overlap the item (itself included): for a large item, every
+    // item; else those sharing a cell with it (each once, in the cell where the two bounds' overlap begins)
+    // and the large ones.
+    template <class F>
+    void ForEachNear(const std::vector<Item>& items, size_t i, F&& f) const {
+        if (_isLarge[i]) {
+            for (size_t j = 0; j < items.size(); ++j) {
+                f(j);
+            }
+            return;
+        }
+        const Item& a = items[i];
+        int c0, c1, r0, r1;
+        Range(a, c0, c1, r0, r1);
+        for (int r = r0; r <= r1; ++r) {
+            for (int c = c0; c <= c1; ++c) {
+                const size_t cell = Cell(c, r);
+                for (int k = _start[cell]; k < _start[cell + 1]; ++k) {
+                    const Item& b = items[size_t(_entries[size_t(k)])];
+                    if (Column(std::max(a.Min.x, b.Min.x)) == c && Row(std::max(a.Min.y, b.Min.y)) == r) {
+                        f(size_t(_entries[size_t(k)]));
+                    }
+                }
+            }
+        }
+        for (int j : _large) {
+            f(size_t(j));
+        }
+    }
+
+private:
+    int Column(float x) const {
+        return std::clamp(static_cast<int>((double(x) - _lo.x) / _size), 0, _columns - 1);
+    }
+    int Row(float y) const { return std::clamp(static_cast<int>((double(y) - _lo.y) / _size), 0, _rows - 1); }
+    size_t Cell(int column, int row) const { return size_t(row) * size_t(_columns) + size_t(column); }
+    void Range(const Item& item, int& c0, int& c1, int& r0, int& r1) const {
+        c0 = Column(item.Min.x);
+        c1 = Column(item.Max.x);
+        r0 = Row(item.Min.y);
+        r1 = Row(item.Max.y);
+    }
+
+    Vector2 _lo;
+    double _size = 1;
+    int _columns = 1;
+    int _rows = 1;
+    std::vector<int> _start;
+    std::vector<int> _fill;
+    std::vector<int> _entries;
+    std::vector<int> _large;
+    std::vector<uint8_t> _isLarge;
+};
+
 struct State {
     // In the order they were made; holes are null.
     std::vector<Collider2D*> Colliders;
@@ -44,6 +172,8 @@ struct State {
     // Sorted.
     std::vector<Contact> Contacts;
     std::vector<Item> Items;
+    ContactGrid Grid;
+    std::vector<double> Extents;
     bool Stepping = false;
 };
 
@@ -112,32 +242,47 @@ void FindContacts(std::vector<Contact>& out) {
     auto& state = S();
     auto& items = state.Items;
     items.clear();
+    // Every contact has a trigger in it: without one taking part there is nothing to look for.
+    const bool anyTrigger = std::any_of(state.Colliders.begin(), state.Colliders.end(),
+                                        [](const Collider2D* c) { return c && c->IsTrigger && TakesPart(*c); });
+    if (!anyTrigger) {
+        return;
+    }
     for (Collider2D* c : state.Colliders) {
         if (c && TakesPart(*c)) {
             Item item{c, c->WorldShape(), {}, {}};
             item.Shape.Bounds(item.Min, item.Max);
-            items.push_back(item);
+            if (Finite(item)) {
+                items.push_back(item);
+            }
         }
     }
-    // Sweep along x; ties keep the order the colliders were made in.
-    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.Min.x < b.Min.x; });
+    if (items.empty()) {
+        return;
+    }
+    state.Grid.Build(items, state.Extents);
     for (size_t i = 0; i < items.size(); ++i) {
         const Item& a = items[i];
-        for (size_t j = i + 1; j < items.size() && items[j].Min.x <= a.Max.x; ++j) {
+        if (!a.Collider->IsTrigger) {
+            continue;
+        }
+        state.Grid.ForEachNear(items, i, [&](size_t j) {
             const Item& b = items[j];
-            if (b.Min.y > a.Max.y || b.Max.y < a.Min.y) {
-                continue;
+            // Two triggers meet once, from the first of them.
+            if (j == i || (b.Collider->IsTrigger && j < i)) {
+                return;
             }
-            if (!a.Collider->IsTrigger && !b.Collider->IsTrigger) {
-                continue;
+            // Touching bounds count.
+            if (b.Min.x > a.Max.x || b.Max.x < a.Min.x || b.Min.y > a.Max.y || b.Max.y < a.Min.y) {
+                return;
             }
             if (&a.Collider->GetSceneObject() == &b.Collider->GetSceneObject() || !a.Shape.Overlaps(b.Shape)) {
-                continue;
+                return;
             }
             Collider2D* low = a.Collider->CreationOrder() < b.Collider->CreationOrder() ? a.Collider : b.Collider;
             Collider2D* high = low == a.Collider ? b.Collider : a.Collider;
             out.push_back({low->CreationOrder(), high->CreationOrder(), Ref<Collider2D>(low), Ref<Collider2D>(high)});
-        }
+        });
     }
     std::sort(out.begin(), out.end());
 }

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -150,6 +153,93 @@ TEST_F(TriggerContactsTest, SwitchingAColliderOffEndsItsContacts) {
     walker->GetComponent<CircleCollider2D>()->SetEnabled(true);
     Step();
     EXPECT_EQ(_log.Events.size(), 4u);
+}
+
+TEST_F(TriggerContactsTest, EveryOverlappingPairWithATriggerIsFoundWhereverTheCollidersLie) {
+    // Against the plain all-pairs rule, on layouts that stress how colliders are grouped by place.
+    struct Layout {
+        const char* Name;
+        int Count;
+        float Spread;     // positions within +-Spread along x and z
+        bool Huge;        // a trigger zone covering everything
+        bool OnePoint;    // every collider on the same point
+    };
+    const Layout layouts[] = {
+        {"scattered", 150, 20, false, false},
+        {"crowded", 120, 3, false, false},
+        {"with a huge zone", 100, 15, true, false},
+        {"on one point", 40, 0, false, true},
+    };
+    for (const Layout& layout : layouts) {
+        zktest::EventLog log;
+        std::mt19937 random(7);
+        std::uniform_real_distribution<float> place(-layout.Spread, layout.Spread);
+        std::uniform_real_distribution<float> size(0.1f, 2.5f);
+        std::uniform_real_distribution<float> turn(0, 90);
+        std::vector<Ref<SceneObject>> objects;
+        for (int i = 0; i < layout.Count; ++i) {
+            Ref<SceneObject> o = SceneObject::Create("C" + std::to_string(i));
+            o->GetTransform().SetPosition(layout.OnePoint ? Vector3{1, 0, 1} : Vector3{place(random), 0, place(random)});
+            o->GetTransform().SetEulerAngles({0, turn(random), 0});
+            auto& recorder = o->AddComponent<ContactRecorder>();
+            recorder.Log = &log;
+            recorder.Tag = o->Name();
+            const bool trigger = i % 4 == 0;
+            if (i % 3 == 0) {
+                auto& box = o->AddComponent<BoxCollider2D>();
+                box.Size = {size(random), size(random) * 0.3f};
+                box.IsTrigger = trigger;
+            } else {
+                auto& circle = o->AddComponent<CircleCollider2D>();
+                circle.Radius = size(random) / 2;
+                circle.IsTrigger = trigger;
+            }
+            objects.push_back(o);
+        }
+        if (layout.Huge) {
+            Ref<SceneObject> zone = SceneObject::Create("Zone");
+            auto& recorder = zone->AddComponent<ContactRecorder>();
+            recorder.Log = &log;
+            recorder.Tag = "Zone";
+            auto& box = zone->AddComponent<BoxCollider2D>();
+            box.Size = {4 * layout.Spread, 4 * layout.Spread};
+            box.IsTrigger = true;
+            objects.push_back(zone);
+        }
+        Step();
+        std::vector<std::string> expected;
+        for (size_t a = 0; a < objects.size(); ++a) {
+            for (size_t b = a + 1; b < objects.size(); ++b) {
+                const Collider2D* ca = objects[a]->GetComponent<Collider2D>();
+                const Collider2D* cb = objects[b]->GetComponent<Collider2D>();
+                if ((ca->IsTrigger || cb->IsTrigger) && ca->WorldShape().Overlaps(cb->WorldShape())) {
+                    expected.push_back(objects[a]->Name() + " enter " + objects[b]->Name());
+                    expected.push_back(objects[b]->Name() + " enter " + objects[a]->Name());
+                }
+            }
+        }
+        std::vector<std::string> found = log.Events;
+        std::sort(expected.begin(), expected.end());
+        std::sort(found.begin(), found.end());
+        EXPECT_GT(expected.size(), 10u) << layout.Name;
+        EXPECT_EQ(found, expected) << layout.Name;
+        EXPECT_EQ(TriggerContacts::ContactCount(), expected.size() / 2) << layout.Name;
+        for (Ref<SceneObject>& o : objects) {
+            DestroyImmediate(o.Get());
+        }
+        Step();
+    }
+}
+
+TEST_F(TriggerContactsTest, AColliderAtANonFinitePlaceTouchesNothingAndHidesNoOtherContact) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    // Made between the two that touch.
+    Ref<SceneObject> zone = Circle("Zone", {0, 0, 0}, 1, true);
+    Ref<SceneObject> lost = Circle("Lost", {nan, 0, 0}, 1, true);
+    Ref<SceneObject> walker = Circle("Walker", {1.5f, 0, 0}, 1, false);
+    Step();
+    EXPECT_EQ(_log.Events, (std::vector<std::string>{"Zone enter Walker", "Walker enter Zone"}));
+    EXPECT_EQ(TriggerContacts::ContactCount(), 1u);
 }
 
 TEST(Shape2DTest, OverlapsOfCirclesAndTurnedBoxes) {

@@ -151,6 +151,26 @@ TEST_F(CharacterAiTest, AnEnemyGoesForTheGateOrAHeroNearerByPath) {
     }
 }
 
+// Two heroes mirrored about the enemy are equally far by path: the one listed first is chosen, whichever
+// side it stands on.
+TEST_F(CharacterAiTest, OnATieBetweenHeroesTheEarlierListedOneIsChosen) {
+    const engine::Vector3 left{-1.5f, 0, 5};
+    const engine::Vector3 right{1.5f, 0, 5};
+    for (const bool leftFirst : {true, false}) {
+        SCOPED_TRACE(leftFirst ? "left listed first" : "right listed first");
+        RestartFieldWorld();
+        StartLevel(1000);
+        HeroCharacter& first = Hero(UnitType::Swordsman, leftFirst ? left : right);
+        HeroCharacter& second = Hero(UnitType::Swordsman, leftFirst ? right : left);
+        EnemyCharacter& enemy = Enemy("Goblin", {0, 0, 6});
+        const auto length = first.Movement()->SharedPathLengthTo(At(enemy));
+        ASSERT_TRUE(length.has_value());
+        ASSERT_EQ(length, second.Movement()->SharedPathLengthTo(At(enemy)));
+        Step();
+        EXPECT_EQ(enemy.AI().CurrentTarget(), static_cast<const game::IDamageReceiver*>(&first));
+    }
+}
+
 TEST_F(CharacterAiTest, AHeroFollowsAMovingEnemy) {
     HeroCharacter& hero = Hero(UnitType::Swordsman, {-3, 0, 2});
     EnemyCharacter& enemy = Enemy("Goblin", {3, 0, 13});
