@@ -178,6 +178,31 @@ TEST_F(AutoplayGameTest, LevelOnePlaysBothWavesWithTheShopBetweenAndLevelTwoFoll
     }
 }
 
+// The dark forest's first wave, played where the campaign reaches it (level 6): the enemies come from its
+// areas, find their way between the pines to the heroes and the gate, and the battle ends, won or lost.
+TEST_F(AutoplayGameTest, TheDarkForestsFirstBattleIsFoughtToItsEnd) {
+    Boot();
+    ASSERT_TRUE(PlayUntil([] {
+        auto* progress = Get::Service<ProgressService>();
+        return progress && progress->ProgressData();
+    }));
+    ASSERT_NE(SubStage(), SubStageName::Preparation) << "set before the first level loads";
+    Get::Service<ProgressService>()->ProgressData()->LevelIdIncremental = 6;
+    AutoplayPlayer::SetScreen(app::InterfaceScreen());
+    AutoplayPlayer::Start(0);
+    ASSERT_TRUE(PlayUntil([] { return SubStage() == SubStageName::Battle; })) << StoryText();
+    ASSERT_EQ(LevelId(), 6);
+    ASSERT_NE(Level().LevelView, nullptr);
+    EXPECT_EQ(Level().LevelView->GetSceneObject().GetName(), "Level_DarkForest");
+    const size_t spawned = Level().EnemiesOnLevel.size();
+    EXPECT_EQ(spawned, 14u) << "twelve goblins and two shamans";
+    ASSERT_TRUE(PlayUntil([] { return SubStage() != SubStageName::Battle; })) << StoryText();
+    EXPECT_TRUE(SubStage() == SubStageName::PowerUpShop || SubStage() == SubStageName::LastChance) << StoryText();
+    for (const engine::LogEntry& entry : Logs().Entries(engine::LogLevel::Error)) {
+        EXPECT_EQ(entry.Message.find("Prefabs/Levels/"), std::string::npos) << entry.Message;
+    }
+}
+
 struct GateFallCase {
     const char* Name;
     AutoplayPlayer::ReviveChoice Choice;
