@@ -13,10 +13,12 @@
 #include "Engine/Platform/FakePublisherSdk.h"
 #include "Engine/Platform/PublisherSdk.h"
 #include "Engine/Resources/Resources.h"
+#include "Engine/Resources/Templates.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Time/Time.h"
 #include "Source/Core/Events/ViewEventBus.h"
 #include "Source/Economy/GameEconomy.h"
+#include "Source/Economy/LevelBgType.h"
 #include "Source/Economy/LevelEconomy.h"
 #include "Source/Economy/LevelsEconomy.h"
 #include "Source/Game/Events/EventCheatCompleteLevel.h"
@@ -29,6 +31,7 @@
 #include "Source/Game/GameEntry.h"
 #include "Source/Game/Get.h"
 #include "Source/Game/Levels/DropItem.h"
+#include "Source/Game/Levels/LevelView.h"
 #include "Source/Game/LevelViewVars.h"
 #include "Source/Game/Logic/CurrencySystem.h"
 #include "Source/Game/Logic/ResourceSystem.h"
@@ -197,9 +200,48 @@ TEST_F(LevelRoadTest, LevelOneWalksBothWavesWithTheShopBetweenIntoLevelTwo) {
               (std::vector<std::string>{"Loading", "Transition", "Gameplay", "LevelLoad", "Preparation", "Battle",
                                         "PowerUpShop", "WaveComplete", "Preparation", "Battle", "LevelComplete",
                                         "Transition", "Gameplay", "LevelLoad", "Preparation"}));
-    // Level 2 has no template of its own yet: it is played on the basic one, said once.
-    EXPECT_EQ(LogsWith(engine::LogLevel::Error, "Prefabs/Levels/Level_Snow"), 2);
+    // Level 2 is played on its own background's template.
+    EXPECT_EQ(LogsWith(engine::LogLevel::Error, "Prefabs/Levels/"), 0);
+    EXPECT_EQ(Level().LevelView->GetSceneObject().GetName(), "Level_Snow");
 }
+
+struct FallbackCase {
+    const char* Name;
+    LevelBgType Background;
+    // Registered under the background's path instead of the shipped one; null: the shipped one stands.
+    const char* Template;
+    const char* Error;
+};
+
+class LevelTemplateFallbackTest : public LevelRoadTest, public testing::WithParamInterface<FallbackCase> {};
+
+// A level whose background has no usable template is played on the basic one, said once.
+TEST_P(LevelTemplateFallbackTest, ALevelWithoutAUsableTemplateIsPlayedOnTheBasicOne) {
+    Boot();
+    Get::LevelsEconomy().Levels[0].LevelBg = GetParam().Background;
+    if (GetParam().Template) {
+        engine::Templates::Register("Prefabs/Levels/Level_Snow", nlohmann::ordered_json::parse(GetParam().Template));
+    }
+    Logs().Clear();
+    EventRequestRestartLevel restart;
+    restart.LevelOrigin = Level().CurrentLevelOrigin;
+    ViewEventBus::Publish(restart);
+    ASSERT_TRUE(RunUntilSubStage(SubStageName::Preparation, 300));
+    ASSERT_NE(Level().LevelView, nullptr);
+    EXPECT_EQ(Level().LevelView->GetSceneObject().GetName(), "Level_Basic");
+    EXPECT_EQ(LogsWith(engine::LogLevel::Error, GetParam().Error), 1);
+    EXPECT_EQ(LogsWith(engine::LogLevel::Error, "it is played on Prefabs/Levels/Level_Basic"), 1);
+    StartBattle();
+    EXPECT_EQ(_pieces.Standing(), 3u) << "the level still plays";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LevelTemplateFallbackTest,
+    testing::Values(FallbackCase{"UnknownBackground", static_cast<LevelBgType>(7), nullptr,
+                                 "The level 1 has no template Prefabs/Levels/Level_7"},
+                    FallbackCase{"NoLevelView", LevelBgType::Snow, R"({"name": "Level_Snow"})",
+                                 "The template Prefabs/Levels/Level_Snow holds no level view"}),
+    [](const testing::TestParamInfo<FallbackCase>& info) { return std::string(info.param.Name); });
 
 struct CounterCase {
     int32_t Counter;
