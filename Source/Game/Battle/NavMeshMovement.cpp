@@ -1,6 +1,7 @@
 #include "Source/Game/Battle/NavMeshMovement.h"
 
 #include <string>
+#include <utility>
 
 #include "Engine/Core/Random.h"
 #include "Engine/Navigation/Navigation.h"
@@ -52,9 +53,12 @@ engine::Vector3 NavMeshMovement::Position() const {
 
 void NavMeshMovement::GoTo(engine::Vector3 destination, Callback callback) {
     _gotoCallback = std::move(callback);
+    _arrivalPending = false;
     if (engine::NavigationAgent* agent = _agent.Get()) {
         agent->SetStopped(false);
         agent->SetDestination(destination);
+        // The path is planned at once, so its remaining distance tells already whether there is a walk.
+        _arrivalPending = !(agent->RemainingDistance() > agent->StoppingDistance);
     }
 }
 
@@ -63,6 +67,7 @@ void NavMeshMovement::Stop() {
         agent->SetStopped(true);
     }
     _gotoCallback = nullptr;
+    _arrivalPending = false;
 }
 
 void NavMeshMovement::Teleport(engine::Vector3 destination) {
@@ -115,7 +120,8 @@ void NavMeshMovement::Update(float /*deltaTime*/) {
     CurrentPosition.SetValue(agent->GetTransform().Position());
     DesiredVelocity.SetValue(agent->DesiredVelocity());
     IsMoving.SetValue(agent->RemainingDistance() > agent->StoppingDistance);
-    if (!IsMoving.Value() && IsMoving.PreviousValue() && _gotoCallback) {
+    const bool arrivedWithoutMoving = std::exchange(_arrivalPending, false);
+    if (!IsMoving.Value() && (IsMoving.PreviousValue() || arrivedWithoutMoving) && _gotoCallback) {
         // A copy: the callback may replace itself.
         Callback callback = _gotoCallback;
         callback();

@@ -38,7 +38,8 @@ public:
     // The agent has farther to go than its stopping distance.
     EventVariable<bool> IsMoving{false};
 
-    // Replaces the stored callback, sends the agent there and lets it move.
+    // Replaces the stored callback, sends the agent there and lets it move. A destination already within
+    // the stopping distance (or one with no path) counts as reached at the next update.
     void GoTo(engine::Vector3 destination, Callback callback);
     // Stops the agent where it stands (it keeps its path) and drops the stored callback.
     void Stop();
@@ -59,7 +60,8 @@ public:
                                             float shorterThan = std::numeric_limits<float>::infinity()) const;
 
     // Every frame, after the AI: reads the agent; while it has stopped moving after a move, the stored
-    // callback runs (again each update, until it moves again, Stop drops it or GoTo replaces it).
+    // callback runs (again each update, until it moves again, Stop drops it or GoTo replaces it). A GoTo
+    // that needs no move runs it once, at the update after it.
     void Update(float deltaTime);
 
     engine::NavigationAgent* Agent() const { return _agent.Get(); }
@@ -68,6 +70,9 @@ public:
 private:
     engine::Ref<engine::NavigationAgent> _agent;
     Callback _gotoCallback;
+    // Set by a GoTo that leaves the agent with nothing to walk: IsMoving never turns true for it, so without
+    // this its callback would never run and the caller would wait forever.
+    bool _arrivalPending = false;
     // The identity under which the shared path field of this mover is kept.
     std::unique_ptr<engine::Object> _pathAnchor;
 };
