@@ -273,6 +273,23 @@ TEST_F(PopupLifecycleTest, ShowWithTimerHidesAfterGameTimeWhichStandsStillAtTime
     EXPECT_EQ(popup.State(), UIElementState::Closed);
 }
 
+// A showing hidden before its timer ran out must not lose the next showing to that old timer.
+TEST_F(PopupLifecycleTest, AHideStopsTheTimerSoItNeverClosesALaterShowing) {
+    Manager().GetPopupByType(PopupType::LevelWinPopup);
+    auto& popup = Popup<WinProbe>(PopupType::LevelWinPopup);
+    int closes = 0;
+    popup.OnClosePopup().Add([&closes](PopupType) { ++closes; });
+    popup.ShowWithTimer(0.5f);
+    Step(10);
+    popup.Hide();
+    Step(2);
+    ASSERT_EQ(popup.State(), UIElementState::Closed);
+    popup.Show();
+    Step(60);
+    EXPECT_EQ(popup.State(), UIElementState::Opened) << "the first showing's timer is gone";
+    EXPECT_EQ(closes, 1);
+}
+
 TEST_F(PopupLifecycleTest, AListenerAuthoredInTheTemplateClosesThePopupByMethodName) {
     Json data = PopupTemplate("WinProbe", {.CloseButton = false});
     // The action button calls the popup's Hide by name.

@@ -130,6 +130,8 @@ void AbstractPopupBase::Hide() {
 }
 
 void AbstractPopupBase::OnHide() {
+    _hideTimer.Stop();
+    _hideTimer = {};
     if (IsClosedOrClosing()) {
         return;
     }
@@ -168,11 +170,21 @@ void AbstractPopupBase::DisableView() {
 
 void AbstractPopupBase::ShowWithTimer(float time, std::any args) {
     Show(std::move(args));
-    StartRoutine(HideAfter(time));
+    StartHideTimer(time, false);
 }
 
-engine::Routine AbstractPopupBase::HideAfter(float seconds) {
-    co_await engine::WaitForSeconds{seconds};
+void AbstractPopupBase::StartHideTimer(float seconds, bool realTime) {
+    _hideTimer.Stop();
+    _hideTimer = StartRoutine(HideAfter(seconds, realTime));
+}
+
+engine::Routine AbstractPopupBase::HideAfter(float seconds, bool realTime) {
+    if (realTime) {
+        co_await engine::WaitForSecondsRealtime{seconds};
+    } else {
+        co_await engine::WaitForSeconds{seconds};
+    }
+    _hideTimer = {};
     Hide();
 }
 

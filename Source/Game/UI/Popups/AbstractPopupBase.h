@@ -107,6 +107,9 @@ protected:
     void Start() override;
     void OnDestroy() override;
 
+    // Hides this showing after the seconds, of game time or of real time; replaces an earlier timer.
+    void StartHideTimer(float seconds, bool realTime);
+
     engine::Ref<engine::SceneObject> _panel;
     engine::Ref<engine::Button> _darkBackground;
     engine::Ref<engine::Button> _closeButton;
@@ -124,9 +127,11 @@ private:
     SubscriptionToken Remember(SubscriptionToken token, bool unsubOnDisable);
     template <class F>
     void GuardStep(const char* step, F&& call);
-    engine::Routine HideAfter(float seconds);
+    engine::Routine HideAfter(float seconds, bool realTime);
 
     UIElementState _state = UIElementState::Closed;
+    // The timer of the current showing; a hide stops it, so it never closes a later showing.
+    engine::RoutineHandle _hideTimer;
     Event<PopupType> _onClosePopup;
     Event<PopupType> _onShowPopup;
     bool _isCustomSiblingIndex = false;

@@ -31,12 +31,7 @@ void BossIncomingPopup::OnShow(const std::any& args) {
     const WaveType type = wave ? wave->WaveType : WaveType::Default;
     SetShown(_bossObject, type == WaveType::Boss);
     SetShown(_hardEnemyObject, type == WaveType::Hard);
-    StartRoutine(HideAfterRealSeconds(_visibleDuration));
-}
-
-engine::Routine BossIncomingPopup::HideAfterRealSeconds(float seconds) {
-    co_await engine::WaitForSecondsRealtime{seconds};
-    Hide();
+    StartHideTimer(_visibleDuration, true);
 }
 
 void BossIncomingPopup::Fields(engine::FieldVisitor& visitor) {

@@ -9,8 +9,7 @@ namespace game {
 
 // The banner over a battle that starts on a harder wave: the boss object for a Boss wave, the hard-enemy
 // object for a Hard one. It goes by itself after _visibleDuration seconds of real time, so it also goes
-// while the game is paused; the back key does not close it. The timer of a showing is not stopped by an
-// earlier hide: firing on a closed banner only raises its close notification again.
+// while the game is paused; the back key does not close it.
 class BossIncomingPopup : public AbstractPopupBase {
 public:
     static constexpr float DefaultVisibleDuration = 1.5f;
@@ -24,8 +23,6 @@ protected:
     void OnShow(const std::any& args) override;
 
 private:
-    engine::Routine HideAfterRealSeconds(float seconds);
-
     engine::Ref<engine::SceneObject> _bossObject;
     engine::Ref<engine::SceneObject> _hardEnemyObject;
     float _visibleDuration = DefaultVisibleDuration;
