@@ -16,11 +16,8 @@
 #include <nlohmann/json.hpp>
 
 #include "App/AutoplayScreen.h"
-#include "Content/ContentScenes.h"
-#include "Content/LevelRoadWiring.h"
 #include "Engine/Core/Guid.h"
 #include "Engine/Platform/AnalyticsJournal.h"
-#include "Engine/Resources/Resources.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Time/DeviceClock.h"
 #include "Source/Economy/LevelEconomy.h"
